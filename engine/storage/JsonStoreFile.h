@@ -1,0 +1,30 @@
+// engine/storage/JsonStoreFile.h
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+/// The disk side shared by the stores: one JSON document per file, written atomically;
+/// a file that cannot be used is moved aside rather than lost or overwritten.
+class JsonStoreFile {
+public:
+    /// The parsed document. Nothing when the file is absent, or when it cannot be read or
+    /// parsed, in which case it has been moved aside and logged.
+    static std::optional<nlohmann::json> Read(const std::filesystem::path& path);
+
+    /// For a document that parsed but does not have the store's shape: logs why and moves
+    /// the file aside, so the store can start empty without overwriting it.
+    static void Reject(const std::filesystem::path& path, std::string_view reason);
+
+    /// Writes the document atomically; false (logged) when the write failed.
+    static bool Write(const std::filesystem::path& path, const nlohmann::json& document);
+
+    /// A JSON integer that fits a 32-bit int; nothing for any other value.
+    static std::optional<int> ToInt(const nlohmann::json& value);
+};
+
+}  // namespace engine
