@@ -33,11 +33,13 @@ function(gp_add_subdirectories dir)
 endfunction()
 
 # gp_module(<name> [DEPS <targets>...])
-# A static library of every .cpp under the calling folder (recursively).
+# A library of every .cpp under the calling folder (recursively). Modules are shared
+# libraries so that every type registration (a static object beside its type) is kept,
+# also for types that only content files name.
 function(gp_module name)
   cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_library(${name} STATIC ${sources})
+  add_library(${name} SHARED ${sources})
   target_link_libraries(${name} PUBLIC gp_options ${M_DEPS})
 endfunction()
 

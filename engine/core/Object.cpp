@@ -1,0 +1,20 @@
+#include "engine/core/Object.h"
+
+#include "engine/core/TypeInfo.h"
+
+namespace engine {
+
+const TypeInfo& Object::StaticType() {
+    static TypeInfo* info = [] {
+        auto* t = new TypeInfo();  // lives for the whole program
+        t->name = "Object";
+        t->fullName = "Engine.Object";
+        TypeRegistry::Instance().Add(t);
+        return t;
+    }();
+    return *info;
+}
+
+const TypeInfo& Object::GetType() const { return StaticType(); }
+
+}  // namespace engine

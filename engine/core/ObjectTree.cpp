@@ -1,0 +1,234 @@
+#include "engine/core/ObjectTree.h"
+
+#include <charconv>
+#include <memory>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+struct ObjectTree::Builder {
+    FieldReadContext& ctx;
+    std::vector<std::unique_ptr<GameObject>> made;
+
+    GameObject* Node(const nlohmann::json& node, Transform* parent) {
+        if (!node.is_object()) {
+            ctx.Error("expected an object node");
+            return nullptr;
+        }
+        auto owned = std::make_unique<GameObject>(node.value("name", std::string("GameObject")));
+        GameObject* go = owned.get();
+        made.push_back(std::move(owned));
+        if (auto it = node.find("active"); it != node.end() && it->is_boolean()) go->activeSelf_ = it->get<bool>();
+        if (auto it = node.find("tag"); it != node.end() && it->is_string()) go->set_tag(it->get<std::string>());
+        if (auto it = node.find("layer"); it != node.end() && it->is_number_integer()) go->set_layer(it->get<int>());
+        if (parent) go->transform()->AttachTo(parent, -1);
+
+        if (auto comps = node.find("components"); comps != node.end()) {
+            FieldPathScope scope(ctx, "components");
+            if (!comps->is_array()) {
+                ctx.Error("expected an array");
+            } else {
+                for (size_t i = 0; i < comps->size(); ++i) {
+                    FieldPathScope item(ctx, i);
+                    AddComponent(go, (*comps)[i]);
+                }
+            }
+        }
+        if (auto kids = node.find("children"); kids != node.end()) {
+            FieldPathScope scope(ctx, "children");
+            if (!kids->is_array()) {
+                ctx.Error("expected an array");
+            } else {
+                for (size_t i = 0; i < kids->size(); ++i) {
+                    FieldPathScope item(ctx, i);
+                    Node((*kids)[i], go->transform());
+                }
+            }
+        }
+        return go;
+    }
+
+    void AddComponent(GameObject* go, const nlohmann::json& entry) {
+        if (!entry.is_object() || !entry.contains("$type") || !entry["$type"].is_string()) {
+            ctx.Error("a component needs \"$type\"");
+            return;
+        }
+        std::string typeName = entry["$type"].get<std::string>();
+        const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
+        if (!type || !type->isComponent) {
+            ctx.Error("unknown component type '" + typeName + "'");
+            return;
+        }
+        Component* target = nullptr;
+        if (type->IsA(Transform::StaticType())) {
+            if (&go->transform()->GetType() == type) {
+                target = go->transform();
+            } else if (type->factory) {
+                std::unique_ptr<Object> made = type->factory();
+                auto* t = dynamic_cast<Transform*>(made.release());
+                t->gameObject_ = go;
+                t->TakeOverFrom(*go->transform());
+                for (auto& p : go->components_)
+                    if (p.get() == go->transform_) {
+                        p->KillLife();
+                        p.reset(t);
+                    }
+                go->transform_ = t;
+                target = t;
+            }
+        } else if (type->factory) {
+            std::unique_ptr<Object> made = type->factory();
+            auto* c = dynamic_cast<Component*>(made.release());
+            c->gameObject_ = go;
+            go->components_.emplace_back(c);
+            target = c;
+        }
+        if (!target) {
+            ctx.Error("component type '" + typeName + "' cannot be created");
+            return;
+        }
+        if (auto it = entry.find("$enabled"); it != entry.end() && it->is_boolean()) target->enabled_ = it->get<bool>();
+        ReadFields(*type, target, entry, ctx);
+    }
+};
+
+namespace {
+
+bool ParseIndex(std::string_view s, int& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool PathOf(const GameObject* root, const Object* target, std::string& path) {
+    auto* go = dynamic_cast<const GameObject*>(target);
+    if (!go) return false;
+    std::vector<int> indexes;
+    for (const GameObject* o = go; o != root; o = o->parentObject()) {
+        if (!o) return false;
+        indexes.push_back(o->transform()->GetSiblingIndex());
+    }
+    path.clear();
+    for (auto it = indexes.rbegin(); it != indexes.rend(); ++it) {
+        if (!path.empty()) path += '/';
+        path += '#' + std::to_string(*it);
+    }
+    return true;
+}
+
+void WriteNode(const GameObject* go, nlohmann::json& out, FieldWriteContext& ctx) {
+    out = nlohmann::json::object();
+    out["name"] = go->name();
+    out["active"] = go->activeSelf();
+    out["tag"] = go->tag();
+    out["layer"] = go->layer();
+    auto& comps = out["components"] = nlohmann::json::array();
+    for (const auto& c : go->components()) {
+        nlohmann::json entry = nlohmann::json::object();
+        WriteFields(c->GetType(), c.get(), entry, ctx);
+        entry["$type"] = c->GetType().name;
+        entry["$enabled"] = c->enabled();
+        comps.push_back(std::move(entry));
+    }
+    auto& kids = out["children"] = nlohmann::json::array();
+    for (int i = 0; i < go->childCount(); ++i) {
+        nlohmann::json child;
+        WriteNode(go->GetChildObject(i), child, ctx);
+        kids.push_back(std::move(child));
+    }
+}
+
+}  // namespace
+
+GameObject* ObjectTree::Resolve(GameObject* root, std::string_view path) {
+    GameObject* current = root;
+    while (!path.empty() && current) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        if (part.empty() || part == ".") continue;
+        int index = -1;
+        if (part[0] == '#' && ParseIndex(part.substr(1), index)) {
+            current = current->GetChildObject(index);
+        } else {
+            Transform* t = current->transform()->Find(part);
+            current = t ? t->gameObject() : nullptr;
+        }
+    }
+    return current;
+}
+
+GameObject* ObjectTree::Build(const nlohmann::json& node, Transform* parent, FieldReadContext& ctx) {
+    Builder b{ctx, {}};
+    GameObject* root = b.Node(node, nullptr);
+    if (!root) return nullptr;
+
+    for (auto& ref : ctx.PendingRefs()) {
+        GameObject* found = Resolve(root, ref.path);
+        Object* target = nullptr;
+        if (found) target = ref.wanted->IsA(GameObject::StaticType()) ? static_cast<Object*>(found) : found->GetComponent(*ref.wanted);
+        if (!target)
+            ctx.Error("reference '" + ref.path + "' (" + ref.wanted->name + ") not found, at " + ref.where);
+        ref.assign(target);
+    }
+    ctx.PendingRefs().clear();
+
+    // Hand the objects to the runtime, then wake the tree up from its root.
+    Runtime& rt = Runtime::Get();
+    for (auto& o : b.made) {
+        o->adopted_ = true;
+        rt.objects_.push_back(std::move(o));
+    }
+    if (parent) {
+        root->transform()->AttachTo(parent, -1);
+        root->transform()->MarkDirty();
+        root->UpdateActiveInHierarchy(parent->gameObject()->activeInHierarchy());
+    } else {
+        if (Scene* s = SceneManager::Get().TargetSceneForNewObjects()) {
+            s->AddRoot(root);
+            root->scene_ = s;
+        }
+        root->UpdateActiveInHierarchy(true);
+    }
+    return root;
+}
+
+void ObjectTree::Write(const GameObject* root, nlohmann::json& out, FieldWriteContext& ctx) {
+    auto previous = ctx.pathOf;
+    ctx.pathOf = [root](const Object* o, std::string& path) { return PathOf(root, o, path); };
+    WriteNode(root, out, ctx);
+    ctx.pathOf = previous;
+}
+
+GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
+    if (!original || !original->IsAlive()) {
+        Log::Error("Instantiate: the original is null or destroyed");
+        return nullptr;
+    }
+    nlohmann::json tree;
+    FieldWriteContext wctx;
+    ObjectTree::Write(original, tree, wctx);
+    FieldReadContext rctx("clone of " + original->name());
+    rctx.externals = std::move(wctx.externals);
+    GameObject* copy = ObjectTree::Build(tree, nullptr, rctx);
+    if (!copy) return nullptr;
+    copy->set_name(original->name() + "(Clone)");
+    if (!parent) {
+        copy->transform()->set_localPosition(original->transform()->position());
+        copy->transform()->set_localRotation(original->transform()->rotation());
+    } else {
+        copy->transform()->SetParent(parent, worldPositionStays);
+    }
+    return copy;
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+// engine/core/ObjectTree.h
+#pragma once
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/FieldContext.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+/// Builds object trees from JSON and writes them back; templates, scenes and clones all
+/// go through here. A node is
+///   {"name": "Bg", "active": true, "tag": "...", "layer": 0,
+///    "components": [{"$type": "Image", "$enabled": true, <fields>...}, ...],
+///    "children": [<node>...]}
+/// A component whose type is a Transform sets up (or replaces) the node's transform.
+/// References inside the tree are {"ref": "Child/Grandchild"} paths from the tree's root
+/// (a segment "#2" picks a child by index); they are wired after the whole tree exists,
+/// and only then does the tree wake up (Awake, OnEnable), so hooks see every field set.
+class ObjectTree {
+public:
+    /// Builds under `parent` (null: a root of the scene being built, else the active one).
+    /// Returns null and reports through the context when the node is unusable; field
+    /// errors are reported but do not stop the build.
+    static GameObject* Build(const nlohmann::json& node, Transform* parent, FieldReadContext& ctx);
+    /// Writes a tree; references to objects outside it go into ctx.externals.
+    static void Write(const GameObject* root, nlohmann::json& out, FieldWriteContext& ctx);
+    /// Resolves a path from `root` as written in references; null when absent.
+    static GameObject* Resolve(GameObject* root, std::string_view path);
+
+private:
+    struct Builder;
+};
+
+}  // namespace engine
