@@ -26,8 +26,8 @@ void Fill(engine::KeyValueStore& store, int keys) {
     }
 }
 
-void BM_KeyValueStoreSave(benchmark::State& state) {
-    const fs::path folder = fs::temp_directory_path() / ("gp-storage-bench-" + std::to_string(::getpid()));
+void SaveInto(benchmark::State& state, const fs::path& base) {
+    const fs::path folder = base / ("gp-storage-bench-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     engine::KeyValueStore store(folder / "prefs.json");
     Fill(store, static_cast<int>(state.range(0)));
@@ -37,7 +37,16 @@ void BM_KeyValueStoreSave(benchmark::State& state) {
     state.SetLabel(std::to_string(fs::file_size(folder / "prefs.json")) + " bytes on disk");
     fs::remove_all(folder);
 }
+/// On the disk: what a flush costs, the two syncs included.
+void BM_KeyValueStoreSave(benchmark::State& state) { SaveInto(state, fs::temp_directory_path()); }
 BENCHMARK(BM_KeyValueStoreSave)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+/// In memory-backed /dev/shm, where a sync is free: the encoding and file calls alone.
+void BM_KeyValueStoreSaveNoSync(benchmark::State& state) {
+    if (!fs::is_directory("/dev/shm")) return state.SkipWithError("no /dev/shm");
+    SaveInto(state, "/dev/shm");
+}
+BENCHMARK(BM_KeyValueStoreSaveNoSync)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -15,7 +15,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+std::string Quoted(const fs::path& path) {
+    std::string text;
+    text.reserve(path.native().size() + 2);
+    text.append("'").append(path.native()).append("'");
+    return text;
+}
 
 std::string ErrnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
 
@@ -113,7 +118,10 @@ bool AtomicFile::WriteFileAtomic(const fs::path& path, std::string_view bytes) {
 
     // A unique hidden name beside the target: the rename stays within one file system, and
     // O_EXCL inside mkostemp means no other file (another store file included) is clobbered.
-    std::string temp = (folder / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
+    std::string tempName = ".";
+    tempName += path.filename().native();
+    tempName += ".tmp-XXXXXX";
+    std::string temp = (folder / tempName).native();
     FileDescriptor file(::mkostemp(temp.data(), O_CLOEXEC));
     if (!file.valid()) {
         LogWriteError(path, "creating a temporary file", errno);

@@ -69,19 +69,20 @@ std::optional<SaveFileStore::Value> Decode(const json& entry) {
     if (!entry.is_object() || entry.size() != 1) return std::nullopt;
     const auto first = entry.begin();
     const std::string& tag = first.key();
-    const nlohmann::json& raw = first.value();
+    const json& raw = first.value();
+    std::optional<SaveFileStore::Value> value;
     if (tag == kIntTag) {
-        if (auto v = JsonStoreFile::ToInt(raw)) return SaveFileStore::Value(*v);
+        if (auto v = JsonStoreFile::ToInt(raw)) value.emplace(std::in_place_type<int>, *v);
     } else if (tag == kBoolTag) {
-        if (raw.is_boolean()) return SaveFileStore::Value(raw.get<bool>());
+        if (raw.is_boolean()) value.emplace(std::in_place_type<bool>, raw.get<bool>());
     } else if (tag == kStringTag) {
-        if (raw.is_string()) return SaveFileStore::Value(raw.get<std::string>());
+        if (raw.is_string()) value.emplace(std::in_place_type<std::string>, raw.get<std::string>());
     } else if (tag == kIntVectorTag) {
-        if (auto v = DecodeIntVector(raw)) return SaveFileStore::Value(std::move(*v));
+        if (auto v = DecodeIntVector(raw)) value.emplace(std::in_place_type<std::vector<int>>, std::move(*v));
     } else if (tag == kIntMapTag) {
-        if (auto v = DecodeIntMap(raw)) return SaveFileStore::Value(std::move(*v));
+        if (auto v = DecodeIntMap(raw)) value.emplace(std::in_place_type<std::map<int, int>>, std::move(*v));
     }
-    return std::nullopt;
+    return value;
 }
 
 }  // namespace
