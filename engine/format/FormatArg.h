@@ -14,7 +14,8 @@ class FormatArg {
 public:
     enum class Kind : std::uint8_t { Int32, Int64, UInt32, UInt64, Float, Double, Bool, Char, Text };
 
-    /// Any integer type except bool and char; its width decides the digits of "X" for negatives.
+    /// Any integer type except bool and char. "X" shows a negative in 32 bits (types up to 32 bits
+    /// wide) or 64 bits.
     template <std::integral T>
     requires(!std::same_as<T, bool> && !std::same_as<T, char>) FormatArg(T value) : int_(0) {
         if constexpr (std::is_signed_v<T>) {

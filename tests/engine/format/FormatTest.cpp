@@ -35,6 +35,7 @@ TEST(Format, VariadicFormTakesEveryArgumentType) {
                      0.5f, 0.25, true, owned, view, pointer),
               "1|2|-3|4|0.5|0.25|True|str|view|ptr");
     EXPECT_EQ(Format("{0}{1}", 'a', std::string("temporary")), "atemporary");
+    EXPECT_EQ(Format("{0} {1} {2}", short{-2}, std::size_t{7}, 10LL), "-2 7 10");
     EXPECT_EQ(Format("no items"), "no items");
     EXPECT_EQ(Format("{0:D2}:{1:D2}:{2:D2}", 25, 0, 5), "25:00:05");
 }
