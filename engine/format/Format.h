@@ -19,6 +19,8 @@ namespace engine {
 /// zero. So 2.5 with "F0" is "3", 0.125 with "F2" is "0.13" and 1.005 with "F2" is "1.01", as
 /// the value was written, though its binary double lies just below 1.005. A result that rounds
 /// to zero prints without a sign ("0.00", never "-0.00").
+/// This is the rounding the game's texts were designed with; binary rounding (or halves to even)
+/// would turn some written midpoints the other way.
 ///
 /// A bad format (unclosed or stray brace, index past the arguments, a numeric format that does
 /// not suit the value) never throws: the faulty part is copied as it stands or given its default
@@ -31,6 +33,7 @@ std::string Format(std::string_view format, const Args&... args);
 template <class... Args>
 void FormatTo(std::string& out, std::string_view format, const Args&... args);
 
+/// The non-template core of Format and FormatTo.
 void FormatArgsTo(std::string& out, std::string_view format, std::span<const FormatArg> args);
 
 /// One number by a standard ("D4", "F2", "N0", "X2", "P0", "E2", "G", "R") or custom ("0.##",
