@@ -1,11 +1,10 @@
 // Cost of writing the key-value store to disk, the flush the game does on a level pass,
 // on pause and on quit.
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
-
-#include <benchmark/benchmark.h>
 
 #include "engine/storage/KeyValueStore.h"
 
@@ -19,9 +18,15 @@ void Fill(engine::KeyValueStore& store, int keys) {
         const std::string key = "Key_" + std::to_string(i);
         switch (i % 4) {
             case 0:
-            case 1: store.SetInt(key, i * 37); break;
-            case 2: store.SetFloat(key, static_cast<float>(i) * 0.25f); break;
-            default: store.SetString(key, "3,0,12,7,1," + std::to_string(i)); break;
+            case 1:
+                store.SetInt(key, i * 37);
+                break;
+            case 2:
+                store.SetFloat(key, static_cast<float>(i) * 0.25f);
+                break;
+            default:
+                store.SetString(key, "3,0,12,7,1," + std::to_string(i));
+                break;
         }
     }
 }
@@ -38,7 +43,9 @@ void SaveInto(benchmark::State& state, const fs::path& base) {
     fs::remove_all(folder);
 }
 /// On the disk: what a flush costs, the two syncs included.
-void BM_KeyValueStoreSave(benchmark::State& state) { SaveInto(state, fs::temp_directory_path()); }
+void BM_KeyValueStoreSave(benchmark::State& state) {
+    SaveInto(state, fs::temp_directory_path());
+}
 BENCHMARK(BM_KeyValueStoreSave)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 /// In memory-backed /dev/shm, where a sync is free: the encoding and file calls alone.

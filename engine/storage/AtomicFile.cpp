@@ -22,7 +22,9 @@ std::string Quoted(const fs::path& path) {
     return text;
 }
 
-std::string ErrnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
+std::string ErrnoText(int error) {
+    return std::error_code(error, std::generic_category()).message();
+}
 
 void LogWriteError(const fs::path& path, std::string_view step, int error) {
     Log::Error("Could not write " + Quoted(path) + ": " + std::string(step) + ": " + ErrnoText(error));
@@ -83,7 +85,8 @@ std::optional<std::string> AtomicFile::ReadFile(const fs::path& path) {
     if (!file.valid()) {
         const int error = errno;
         // Under a parent that is not a folder the file cannot exist either.
-        if (error != ENOENT && error != ENOTDIR) Log::Error("Could not open " + Quoted(path) + ": " + ErrnoText(error));
+        if (error != ENOENT && error != ENOTDIR)
+            Log::Error("Could not open " + Quoted(path) + ": " + ErrnoText(error));
         return std::nullopt;
     }
     std::string bytes;

@@ -1,10 +1,9 @@
 // engine/storage/JsonStoreFile.h
 #pragma once
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 

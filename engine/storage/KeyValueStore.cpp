@@ -3,9 +3,8 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
-#include <utility>
-
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/storage/JsonStoreFile.h"
@@ -39,7 +38,9 @@ std::optional<float> DecodeFloat(const json& value) {
 
 }  // namespace
 
-KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)) {
+    Load();
+}
 
 template <class T>
 const T* KeyValueStore::Find(std::string_view key) const {
@@ -60,30 +61,40 @@ int KeyValueStore::GetInt(std::string_view key, int defaultValue) const {
     return value ? *value : defaultValue;
 }
 
-void KeyValueStore::SetInt(std::string_view key, int value) { Set(key, value); }
+void KeyValueStore::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
 
 float KeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
     const float* value = Find<float>(key);
     return value ? *value : defaultValue;
 }
 
-void KeyValueStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+void KeyValueStore::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
 
 std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) const {
     const std::string* value = Find<std::string>(key);
     return value ? *value : std::string(defaultValue);
 }
 
-void KeyValueStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+void KeyValueStore::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
 
-bool KeyValueStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool KeyValueStore::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 void KeyValueStore::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
     if (it != values_.end()) values_.erase(it);
 }
 
-void KeyValueStore::DeleteAll() { values_.clear(); }
+void KeyValueStore::DeleteAll() {
+    values_.clear();
+}
 
 bool KeyValueStore::Save() const {
     if (file_.empty()) return true;

@@ -1,8 +1,7 @@
 #include "engine/storage/SaveFileStore.h"
 
-#include <optional>
-
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/storage/JsonStoreFile.h"
@@ -87,7 +86,9 @@ std::optional<SaveFileStore::Value> Decode(const json& entry) {
 
 }  // namespace
 
-bool SaveFileStore::IsFileCached(std::string_view file) const { return files_.find(file) != files_.end(); }
+bool SaveFileStore::IsFileCached(std::string_view file) const {
+    return files_.find(file) != files_.end();
+}
 
 bool SaveFileStore::CacheFile(std::string_view file) {
     if (!IsPlainFileName(file)) {
@@ -145,7 +146,9 @@ bool SaveFileStore::Put(std::string_view key, Value value, std::string_view file
     return true;
 }
 
-bool SaveFileStore::KeyExists(std::string_view key, std::string_view file) { return Find(key, file) != nullptr; }
+bool SaveFileStore::KeyExists(std::string_view key, std::string_view file) {
+    return Find(key, file) != nullptr;
+}
 
 bool SaveFileStore::DeleteKey(std::string_view key, std::string_view file) {
     FileCopy* copy = Copy(file);

@@ -14,7 +14,7 @@ namespace engine {
 /// The value types a save file keeps.
 template <class T>
 concept SaveFileValue = std::same_as<T, int> || std::same_as<T, bool> || std::same_as<T, std::string> ||
-                        std::same_as<T, std::vector<int>> || std::same_as<T, std::map<int, int>>;
+    std::same_as<T, std::vector<int>> || std::same_as<T, std::map<int, int>>;
 
 /// Typed values under string keys in named files inside one folder. A file is read into
 /// an in-memory copy once; Load and Save work on that copy, and only StoreCachedFile

@@ -1,5 +1,4 @@
-#include "engine/storage/AtomicFile.h"
-
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,9 +7,8 @@
 #include <functional>
 #include <random>
 
-#include <gtest/gtest.h>
-
 #include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
 #include "tests/engine/storage/FileSizeLimit.h"
 #include "tests/engine/storage/TempFolder.h"
 
@@ -77,8 +75,8 @@ TEST(AtomicFile, FailedWriteReturnsFalseKeepsOldContentAndLeavesNoTemporary) {
              fs::create_directories(f / "save.json");
              WriteText(f / "save.json/keep", "old content");
          }},
-        {"disk full while writing", "save.json", [](const TempFolder& f) { WriteText(f / "save.json", "old content"); },
-         4096},
+        {"disk full while writing", "save.json",
+         [](const TempFolder& f) { WriteText(f / "save.json", "old content"); }, 4096},
     };
     for (const WriteFailureCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -95,8 +93,8 @@ TEST(AtomicFile, FailedWriteReturnsFalseKeepsOldContentAndLeavesNoTemporary) {
         EXPECT_TRUE(log.Contains(LogLevel::Error, (folder / c.target).string()));
         EXPECT_EQ(folder.Entries(), before);
         const fs::path old = fs::is_directory(folder / c.target) ? folder / c.target / "keep"
-                             : fs::exists(folder / "blocker")   ? folder / "blocker"
-                                                                : folder / c.target;
+                             : fs::exists(folder / "blocker")    ? folder / "blocker"
+                                                                 : folder / c.target;
         EXPECT_EQ(ReadText(old), "old content");
     }
 }
@@ -138,8 +136,8 @@ TEST(AtomicFile, KilledWriterLeavesEitherOldOrNewContent) {
 
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(AtomicFile::WriteFileAtomic(path, contentA));
-    const auto oneWrite = std::chrono::duration_cast<std::chrono::microseconds>(
-        std::chrono::steady_clock::now() - start);
+    const auto oneWrite =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
 
     // Kill moments spread over about three writes, whatever this disk's speed.
     std::mt19937 random(20240611);

@@ -1,11 +1,10 @@
-#include "engine/storage/KeyValueStore.h"
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include <gtest/gtest.h>
-
 #include "engine/core/Log.h"
+#include "engine/storage/KeyValueStore.h"
 #include "tests/engine/storage/FileSizeLimit.h"
 #include "tests/engine/storage/TempFolder.h"
 

@@ -1,10 +1,9 @@
-#include "engine/storage/SaveFileStore.h"
+#include <gtest/gtest.h>
 
 #include <climits>
 
-#include <gtest/gtest.h>
-
 #include "engine/core/Log.h"
+#include "engine/storage/SaveFileStore.h"
 #include "tests/engine/storage/FileSizeLimit.h"
 #include "tests/engine/storage/TempFolder.h"
 
