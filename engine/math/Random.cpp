@@ -1,0 +1,11 @@
+// engine/math/Random.cpp
+#include "engine/math/Random.h"
+
+namespace engine {
+
+RandomSource& Random::Global() {
+    static RandomSource source;
+    return source;
+}
+
+}  // namespace engine
