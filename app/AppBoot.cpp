@@ -1,0 +1,64 @@
+#include "app/AppBoot.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/SaveFileStore.h"
+
+namespace gridpark {
+
+bool PrepareApplication(const AppOptions& options) {
+    using engine::Application;
+    Application::version = GRIDPARK_VERSION;
+    Application::productName = "Gridpark";
+    Application::isHeadless = options.headless;
+    Application::contentPath = options.contentDir.empty() ? std::filesystem::path(GRIDPARK_CONTENT_DIR)
+                                                          : std::filesystem::path(options.contentDir);
+    Application::persistentDataPath =
+        options.dataDir.empty() ? Application::DefaultDataPath() : std::filesystem::path(options.dataDir);
+    std::error_code ec;
+    std::filesystem::create_directories(Application::persistentDataPath, ec);
+    if (ec) {
+        std::fprintf(stderr, "gridpark: cannot make the data folder %s: %s\n",
+                     Application::persistentDataPath.string().c_str(), ec.message().c_str());
+        return false;
+    }
+    if (!std::filesystem::is_directory(Application::contentPath)) {
+        std::fprintf(stderr, "gridpark: no content folder at %s\n", Application::contentPath.string().c_str());
+        return false;
+    }
+    engine::KeyValueStore::OpenMain(Application::persistentDataPath / "prefs.json");
+    engine::SaveFileStore::OpenMain(Application::persistentDataPath);
+    return true;
+}
+
+std::unique_ptr<engine::Platform> MakePlatform(const AppOptions& options) {
+    if (options.headless) return std::make_unique<engine::HeadlessPlatform>();
+    engine::Log::Error("A window is not available in this build yet; run with --headless");
+    return nullptr;
+}
+
+bool LoadLaunchScene() {
+    auto& scenes = engine::SceneManager::Get();
+    if (scenes.buildScenes().empty()) {
+        engine::Log::Error("The content has no scenes in its build list");
+        return false;
+    }
+    return scenes.LoadScene(0);
+}
+
+bool FinishRun(const AppOptions& options, engine::Platform&) {
+    if (!options.screenshot.empty()) {
+        engine::Log::Error("Screenshots are not available in this build yet");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace gridpark

@@ -1,0 +1,50 @@
+// The gridpark executable: a window by default, or headless for tests and bots.
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/AppBoot.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = gridpark::AppOptions::Parse(args, error);
+    if (!options) {
+        std::fprintf(stderr, "gridpark: %s\n%s", error.c_str(), gridpark::AppOptions::Usage());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(gridpark::AppOptions::Usage(), stdout);
+        return 0;
+    }
+
+    engine::Runtime runtime;
+    if (!gridpark::PrepareApplication(*options)) return 1;
+
+    engine::PlatformConfig config;
+    config.width = options->width;
+    config.height = options->height;
+    config.headless = options->headless;
+    std::unique_ptr<engine::Platform> platform = gridpark::MakePlatform(*options);
+    if (!platform || !platform->Init(config)) {
+        std::fprintf(stderr, "gridpark: the platform could not start\n");
+        return 1;
+    }
+    if (!gridpark::LoadLaunchScene()) {
+        platform->Shutdown();
+        return 1;
+    }
+    engine::RunFrameLoop(*platform, runtime, options->frames);
+    bool ok = gridpark::FinishRun(*options, *platform);
+    platform->Shutdown();
+    return ok ? 0 : 1;
+}

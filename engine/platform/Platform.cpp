@@ -1,0 +1,24 @@
+#include "engine/platform/Platform.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+long RunFrameLoop(Platform& platform, Runtime& runtime, long maxFrames) {
+    long frames = 0;
+    Application::isPlaying = true;
+    while (maxFrames <= 0 || frames < maxFrames) {
+        if (!platform.PumpEvents(runtime) || Application::quitRequested) break;
+        runtime.Step(platform.NextDelta(), platform.Realtime());
+        platform.Present();
+        platform.Pace();
+        ++frames;
+        if (Application::quitRequested) break;
+    }
+    runtime.SendQuit();
+    Application::isPlaying = false;
+    return frames;
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "app/AppOptions.h"
+
+namespace gridpark {
+namespace {
+
+TEST(AppOptions, ParsesEveryFlag) {
+    std::string error;
+    auto o = AppOptions::Parse({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--content", "c",
+                                "--size", "720x1280", "--screenshot", "out.png"},
+                               error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->frames, 120);
+    EXPECT_EQ(o->dataDir, "/tmp/d");
+    EXPECT_EQ(o->contentDir, "c");
+    EXPECT_EQ(o->width, 720);
+    EXPECT_EQ(o->height, 1280);
+    EXPECT_EQ(o->screenshot, "out.png");
+}
+
+TEST(AppOptions, RefusesBadArgumentsWithAMessage) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "-3"}, "whole number"},
+        {{"--frames", "ten"}, "ten"},
+        {{"--size", "100"}, "WIDTHxHEIGHT"},
+        {{"--size", "10x10"}, "between"},
+        {{"--bogus"}, "unknown argument '--bogus'"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(AppOptions::Parse(c.args, error)) << c.args[0];
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+    }
+}
+
+}  // namespace
+}  // namespace gridpark
