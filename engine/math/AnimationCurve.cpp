@@ -9,7 +9,9 @@
 namespace engine {
 namespace {
 
-bool EarlierThan(const Keyframe& a, const Keyframe& b) { return a.time < b.time; }
+bool EarlierThan(const Keyframe& a, const Keyframe& b) {
+    return a.time < b.time;
+}
 
 /// Cubic Hermite between two keys; t lies in [a.time, b.time].
 float Hermite(const Keyframe& a, const Keyframe& b, float t) {
@@ -29,18 +31,24 @@ float Hermite(const Keyframe& a, const Keyframe& b, float t) {
 float Wrap(float t, float start, float end, WrapMode mode) {
     float length = end - start;
     switch (mode) {
-        case WrapMode::Loop: return start + Mathf::Repeat(t - start, length);
-        case WrapMode::PingPong: return start + Mathf::PingPong(t - start, length);
-        case WrapMode::Clamp: break;
+        case WrapMode::Loop:
+            return start + Mathf::Repeat(t - start, length);
+        case WrapMode::PingPong:
+            return start + Mathf::PingPong(t - start, length);
+        case WrapMode::Clamp:
+            break;
     }
     return Mathf::Clamp(t, start, end);
 }
 
 }  // namespace
 
-AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) : AnimationCurve(std::vector<Keyframe>(keys)) {}
+AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys)
+    : AnimationCurve(std::vector<Keyframe>(keys)) {}
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) { SetKeys(std::move(keys)); }
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) {
+    SetKeys(std::move(keys));
+}
 
 void AnimationCurve::SetKeys(std::vector<Keyframe> keys) {
     keys_ = std::move(keys);

@@ -26,26 +26,38 @@ constexpr std::array<std::uint8_t, 512> MakePermutation() {
 
 constexpr std::array<std::uint8_t, 512> kPermutation = MakePermutation();
 
-constexpr double Fade(double t) { return t * t * t * (t * (t * 6.0 - 15.0) + 10.0); }
+constexpr double Fade(double t) {
+    return t * t * t * (t * (t * 6.0 - 15.0) + 10.0);
+}
 
 /// Dot product of the offset with one of eight gradients, all of length sqrt(2): this keeps the
 /// noise inside -1..1.
 constexpr double Grad(int hash, double x, double y) {
     constexpr double kS = 1.4142135623730951;
     switch (hash & 7) {
-        case 0: return x + y;
-        case 1: return -x + y;
-        case 2: return x - y;
-        case 3: return -x - y;
-        case 4: return kS * x;
-        case 5: return -kS * x;
-        case 6: return kS * y;
-        default: return -kS * y;
+        case 0:
+            return x + y;
+        case 1:
+            return -x + y;
+        case 2:
+            return x - y;
+        case 3:
+            return -x - y;
+        case 4:
+            return kS * x;
+        case 5:
+            return -kS * x;
+        case 6:
+            return kS * y;
+        default:
+            return -kS * y;
     }
 }
 
 /// The lattice cell of a coordinate, wrapped into 0..255; exact also for huge values.
-int LatticeIndex(double floored) { return static_cast<int>(floored - 256.0 * std::floor(floored / 256.0)) & 255; }
+int LatticeIndex(double floored) {
+    return static_cast<int>(floored - 256.0 * std::floor(floored / 256.0)) & 255;
+}
 
 }  // namespace
 
@@ -85,7 +97,8 @@ float Mathf::PerlinNoise(float x, float y) {
     int a = p[xi] + yi;
     int b = p[xi + 1] + yi;
     double bottom = Grad(p[a], dx, dy) + u * (Grad(p[b], dx - 1.0, dy) - Grad(p[a], dx, dy));
-    double top = Grad(p[a + 1], dx, dy - 1.0) + u * (Grad(p[b + 1], dx - 1.0, dy - 1.0) - Grad(p[a + 1], dx, dy - 1.0));
+    double top = Grad(p[a + 1], dx, dy - 1.0) +
+                 u * (Grad(p[b + 1], dx - 1.0, dy - 1.0) - Grad(p[a + 1], dx, dy - 1.0));
     double n = bottom + v * (top - bottom);
     return Clamp01(static_cast<float>((n + 1.0) * 0.5));
 }

@@ -29,7 +29,9 @@ struct Mathf {
     static float Pow(float f, float p) { return std::pow(f, p); }
     static float Sqrt(float f) { return std::sqrt(f); }
 
-    static constexpr float Clamp(float v, float min, float max) { return v < min ? min : (v > max ? max : v); }
+    static constexpr float Clamp(float v, float min, float max) {
+        return v < min ? min : (v > max ? max : v);
+    }
     static constexpr int Clamp(int v, int min, int max) { return v < min ? min : (v > max ? max : v); }
     static constexpr float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
 
@@ -50,11 +52,12 @@ struct Mathf {
         if (Abs(target - current) <= maxDelta) return target;
         return current + Sign(target - current) * maxDelta;
     }
-    /// Wraps t into [0, length).
+    /// Wraps t into [0, length); 0 for a zero length.
     static float Repeat(float t, float length) {
+        if (length == 0.0f) return 0.0f;
         return Clamp(t - std::floor(t / length) * length, 0.0f, length);
     }
-    /// Moves t back and forth between 0 and length.
+    /// Moves t back and forth between 0 and length; 0 for a zero length.
     static float PingPong(float t, float length) {
         t = Repeat(t, length * 2.0f);
         return length - Abs(t - length);

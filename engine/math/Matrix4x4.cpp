@@ -34,7 +34,9 @@ Matrix4x4 Matrix4x4::Inverse() const {
     return r;
 }
 
-float Matrix4x4::Determinant() const { return glm::determinant(ToGlm(*this)); }
+float Matrix4x4::Determinant() const {
+    return glm::determinant(ToGlm(*this));
+}
 
 Matrix4x4 Matrix4x4::Rotate(const Quaternion& q) {
     float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;

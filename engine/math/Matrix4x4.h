@@ -101,7 +101,8 @@ struct Matrix4x4 {
     static Matrix4x4 TRS(const Vector3& pos, const Quaternion& rot, const Vector3& scale);
 
     /// Projection from a left-handed view space (+z forward, y up) to OpenGL clip space: after the divide
-    /// x and y run -1..1 across the view and z runs from -1 at near to 1 at far.
+    /// x and y run -1..1 across the view and z runs from -1 at near to 1 at far. The caller keeps
+    /// 0 < zNear < zFar, a field of view in (0, 180) and a positive aspect (width / height).
     static Matrix4x4 Perspective(float fovYDegrees, float aspect, float zNear, float zFar);
     /// Orthographic projection of the same spaces as Perspective: the box maps to -1..1 on every axis.
     static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar);

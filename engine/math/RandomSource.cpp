@@ -15,7 +15,8 @@ std::uint64_t SplitMix64(std::uint64_t& state) {
 }
 
 std::uint64_t EntropySeed() {
-    std::uint64_t seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    std::uint64_t seed =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     try {
         std::random_device device;
         seed ^= (static_cast<std::uint64_t>(device()) << 32) ^ device();
@@ -27,7 +28,9 @@ std::uint64_t EntropySeed() {
 
 }  // namespace
 
-RandomSource::RandomSource() { InitState(EntropySeed()); }
+RandomSource::RandomSource() {
+    InitState(EntropySeed());
+}
 
 void RandomSource::InitState(std::uint64_t seed) {
     std::uint64_t state = seed;
@@ -45,7 +48,9 @@ std::uint64_t RandomSource::NextUInt64() {
     return s1_ + y;
 }
 
-double RandomSource::NextDouble() { return static_cast<double>(NextUInt64() >> 11) * 0x1.0p-53; }
+double RandomSource::NextDouble() {
+    return static_cast<double>(NextUInt64() >> 11) * 0x1.0p-53;
+}
 
 int RandomSource::Range(int min, int max) {
     if (max <= min) return min;

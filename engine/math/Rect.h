@@ -13,8 +13,10 @@ struct Rect {
     float height = 0.0f;
 
     constexpr Rect() = default;
-    constexpr Rect(float x_, float y_, float width_, float height_) : x(x_), y(y_), width(width_), height(height_) {}
-    constexpr Rect(const Vector2& position, const Vector2& size) : Rect(position.x, position.y, size.x, size.y) {}
+    constexpr Rect(float x_, float y_, float width_, float height_)
+        : x(x_), y(y_), width(width_), height(height_) {}
+    constexpr Rect(const Vector2& position, const Vector2& size)
+        : Rect(position.x, position.y, size.x, size.y) {}
     static constexpr Rect MinMaxRect(float xMin, float yMin, float xMax, float yMax) {
         return {xMin, yMin, xMax - xMin, yMax - yMin};
     }
@@ -30,15 +32,30 @@ struct Rect {
     constexpr Vector2 max() const { return {xMax(), yMax()}; }
 
     /// The edge setters move one edge and keep the opposite one where it was.
-    constexpr void SetXMin(float v) { width += x - v; x = v; }
-    constexpr void SetYMin(float v) { height += y - v; y = v; }
+    constexpr void SetXMin(float v) {
+        width += x - v;
+        x = v;
+    }
+    constexpr void SetYMin(float v) {
+        height += y - v;
+        y = v;
+    }
     constexpr void SetXMax(float v) { width = v - x; }
     constexpr void SetYMax(float v) { height = v - y; }
     /// Moves the rectangle, keeping its size.
-    constexpr void SetPosition(const Vector2& p) { x = p.x; y = p.y; }
-    constexpr void SetCenter(const Vector2& c) { x = c.x - width * 0.5f; y = c.y - height * 0.5f; }
+    constexpr void SetPosition(const Vector2& p) {
+        x = p.x;
+        y = p.y;
+    }
+    constexpr void SetCenter(const Vector2& c) {
+        x = c.x - width * 0.5f;
+        y = c.y - height * 0.5f;
+    }
     /// Resizes from the minimum corner.
-    constexpr void SetSize(const Vector2& s) { width = s.x; height = s.y; }
+    constexpr void SetSize(const Vector2& s) {
+        width = s.x;
+        height = s.y;
+    }
 
     /// Minimum edges inclusive, maximum edges exclusive, so tiled rectangles never share a point.
     constexpr bool Contains(const Vector2& p) const {
@@ -55,7 +72,8 @@ struct Rect {
     }
     /// The normalised coordinates (clamped to 0..1) of a point; 0 on an axis of zero size.
     static constexpr Vector2 PointToNormalized(const Rect& r, const Vector2& point) {
-        return {Mathf::InverseLerp(r.xMin(), r.xMax(), point.x), Mathf::InverseLerp(r.yMin(), r.yMax(), point.y)};
+        return {Mathf::InverseLerp(r.xMin(), r.xMax(), point.x),
+                Mathf::InverseLerp(r.yMin(), r.yMax(), point.y)};
     }
 
     friend constexpr bool operator==(const Rect& a, const Rect& b) {

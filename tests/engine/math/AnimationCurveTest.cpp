@@ -1,9 +1,9 @@
 // tests/engine/math/AnimationCurveTest.cpp
-#include "engine/math/AnimationCurve.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
+
+#include "engine/math/AnimationCurve.h"
 
 using engine::AnimationCurve;
 using engine::Keyframe;
@@ -22,9 +22,11 @@ void ExpectSamples(const AnimationCurve& curve, std::initializer_list<Sample> sa
 }  // namespace
 
 TEST(AnimationCurve, LinearEaseAndConstant) {
-    ExpectSamples(AnimationCurve::Linear(0, 0, 2, 10), {{0, 0}, {0.5f, 2.5f}, {1, 5}, {2, 10}, {3, 10}, {-1, 0}});
+    ExpectSamples(AnimationCurve::Linear(0, 0, 2, 10),
+                  {{0, 0}, {0.5f, 2.5f}, {1, 5}, {2, 10}, {3, 10}, {-1, 0}});
     // Flat ends: the Hermite basis alone, 3s^2 - 2s^3.
-    ExpectSamples(AnimationCurve::EaseInOut(0, 0, 1, 1), {{0.25f, 0.15625f}, {0.5f, 0.5f}, {0.75f, 0.84375f}});
+    ExpectSamples(AnimationCurve::EaseInOut(0, 0, 1, 1),
+                  {{0.25f, 0.15625f}, {0.5f, 0.5f}, {0.75f, 0.84375f}});
     ExpectSamples(AnimationCurve::EaseInOut(1, 10, 3, 20), {{2, 15}, {0, 10}, {5, 20}});
     ExpectSamples(AnimationCurve::Constant(0, 1, 7), {{-1, 7}, {0.3f, 7}, {2, 7}});
     EXPECT_EQ(AnimationCurve::Linear(1, 0, 1, 5).length(), 1);

@@ -1,11 +1,11 @@
 // tests/engine/math/ColorTest.cpp
-#include "engine/math/Color.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <type_traits>
+
+#include "engine/math/Color.h"
 
 using engine::Color;
 using engine::Color32;
@@ -31,11 +31,11 @@ TEST(Color, ToColor32RoundsHalvesToEvenAndClamps) {
         int byte;
     };
     const Case cases[] = {
-        {0.5f, 128},                     // 127.5 -> 128
-        {InputGiving(128.5f), 128},      // 128.5 -> 128
-        {InputGiving(0.5f), 0},          // 0.5 -> 0
-        {InputGiving(1.5f), 2},          // 1.5 -> 2
-        {InputGiving(254.5f), 254},      // 254.5 -> 254
+        {0.5f, 128},                 // 127.5 -> 128
+        {InputGiving(128.5f), 128},  // 128.5 -> 128
+        {InputGiving(0.5f), 0},      // 0.5 -> 0
+        {InputGiving(1.5f), 2},      // 1.5 -> 2
+        {InputGiving(254.5f), 254},  // 254.5 -> 254
         {InputGiving(127.4f), 127},
         {InputGiving(127.6f), 128},
         {-0.3f, 0},
@@ -81,8 +81,12 @@ TEST(Color, HsvConversionsRoundTrip) {
         float h, s, v;
     };
     const Case cases[] = {
-        {Color::Red(), 0, 1, 1},           {Color::Green(), 1 / 3.0f, 1, 1},  {Color::Blue(), 2 / 3.0f, 1, 1},
-        {Color(1, 1, 0), 1 / 6.0f, 1, 1},  {Color(1, 0, 1), 5 / 6.0f, 1, 1},  {Color::Gray(), 0, 0, 0.5f},
+        {Color::Red(), 0, 1, 1},
+        {Color::Green(), 1 / 3.0f, 1, 1},
+        {Color::Blue(), 2 / 3.0f, 1, 1},
+        {Color(1, 1, 0), 1 / 6.0f, 1, 1},
+        {Color(1, 0, 1), 5 / 6.0f, 1, 1},
+        {Color::Gray(), 0, 0, 0.5f},
         {Color(0.2f, 0.4f, 0.3f), 5 / 12.0f, 0.5f, 0.4f},
     };
     for (const Case& c : cases) {

@@ -12,8 +12,12 @@
 
 namespace engine {
 
-inline void PrintTo(const Vector2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
-inline void PrintTo(const Vector3& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ", " << v.z << ")"; }
+inline void PrintTo(const Vector2& v, std::ostream* os) {
+    *os << "(" << v.x << ", " << v.y << ")";
+}
+inline void PrintTo(const Vector3& v, std::ostream* os) {
+    *os << "(" << v.x << ", " << v.y << ", " << v.z << ")";
+}
 inline void PrintTo(const Vector4& v, std::ostream* os) {
     *os << "(" << v.x << ", " << v.y << ", " << v.z << ", " << v.w << ")";
 }
@@ -41,12 +45,13 @@ inline testing::AssertionResult SameRotation(const engine::Quaternion& a, const 
                                              float tolDegrees = 0.05f) {
     float angle = engine::Quaternion::Angle(a, b);
     if (angle <= tolDegrees) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "Q(" << a.x << ", " << a.y << ", " << a.z << ", " << a.w << ") vs Q("
-                                       << b.x << ", " << b.y << ", " << b.z << ", " << b.w << "): " << angle
-                                       << " degrees apart";
+    return testing::AssertionFailure()
+           << "Q(" << a.x << ", " << a.y << ", " << a.z << ", " << a.w << ") vs Q(" << b.x << ", " << b.y
+           << ", " << b.z << ", " << b.w << "): " << angle << " degrees apart";
 }
 
-inline testing::AssertionResult Near(const engine::Matrix4x4& a, const engine::Matrix4x4& b, float tol = 1e-4f) {
+inline testing::AssertionResult Near(const engine::Matrix4x4& a, const engine::Matrix4x4& b,
+                                     float tol = 1e-4f) {
     for (int i = 0; i < 16; ++i)
         if (std::abs(a.m[i] - b.m[i]) > tol)
             return testing::AssertionFailure() << "element " << i << ": " << a.m[i] << " vs " << b.m[i];

@@ -1,11 +1,11 @@
 // tests/engine/math/MathfTest.cpp
-#include "engine/math/Mathf.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cmath>
 #include <limits>
+
+#include "engine/math/Mathf.h"
 
 using engine::Mathf;
 
@@ -64,6 +64,8 @@ TEST(Mathf, RepeatPingPongAndAngles) {
         EXPECT_NEAR(Mathf::Repeat(c.t, 3), c.repeat3, 1e-5f) << c.t;
         EXPECT_NEAR(Mathf::PingPong(c.t, 3), c.pingPong3, 1e-5f) << c.t;
     }
+    EXPECT_EQ(Mathf::Repeat(5, 0), 0.0f);  // no NaN from a zero length
+    EXPECT_EQ(Mathf::PingPong(5, 0), 0.0f);
     EXPECT_FLOAT_EQ(Mathf::DeltaAngle(350, 10), 20.0f);
     EXPECT_FLOAT_EQ(Mathf::DeltaAngle(10, 350), -20.0f);
     EXPECT_FLOAT_EQ(Mathf::DeltaAngle(0, 180), 180.0f);
@@ -79,9 +81,9 @@ TEST(Mathf, PowersOfTwo) {
         int v, closest;
         bool isPower;
     };
-    const Case cases[] = {{-5, 1, false}, {0, 1, false},  {1, 1, true},   {2, 2, true},
-                          {3, 4, false},  {5, 4, false},  {6, 8, false},  {100, 128, false},
-                          {1024, 1024, true}, {INT_MAX, 1 << 30, false}};
+    const Case cases[] = {
+        {-5, 1, false}, {0, 1, false}, {1, 1, true},      {2, 2, true},       {3, 4, false},
+        {5, 4, false},  {6, 8, false}, {100, 128, false}, {1024, 1024, true}, {INT_MAX, 1 << 30, false}};
     for (const Case& c : cases) {
         EXPECT_EQ(Mathf::ClosestPowerOfTwo(c.v), c.closest) << c.v;
         EXPECT_EQ(Mathf::IsPowerOfTwo(c.v), c.isPower) << c.v;
@@ -92,7 +94,8 @@ TEST(Mathf, SmoothDampConvergesWithoutOvershoot) {
     struct Case {
         float from, to, smoothTime, maxSpeed;
     };
-    const Case cases[] = {{0, 10, 0.3f, Mathf::Infinity}, {10, -4, 1.0f, Mathf::Infinity}, {0, 100, 0.2f, 20}};
+    const Case cases[] = {
+        {0, 10, 0.3f, Mathf::Infinity}, {10, -4, 1.0f, Mathf::Infinity}, {0, 100, 0.2f, 20}};
     for (const Case& c : cases) {
         float value = c.from, velocity = 0;
         float previous = value;

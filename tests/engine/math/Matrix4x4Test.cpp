@@ -30,8 +30,8 @@ TEST(Matrix4x4, MultiplyPointVectorAndComposition) {
     EXPECT_TRUE(Near(trs.MultiplyPoint3x4(Vector3::Forward()), Vector3(3, 2, 3)));  // scale, rotate, move
     EXPECT_TRUE(Near(trs.MultiplyPoint(Vector3::Forward()), Vector3(3, 2, 3)));
     EXPECT_TRUE(Near(trs.MultiplyVector(Vector3::Forward()), Vector3(2, 0, 0)));
-    Matrix4x4 composed = Matrix4x4::Translate(Vector3(1, 2, 3)) * Matrix4x4::Rotate(Quaternion::Euler(0, 90, 0)) *
-                         Matrix4x4::Scale(Vector3(2, 2, 2));
+    Matrix4x4 composed = Matrix4x4::Translate(Vector3(1, 2, 3)) *
+                         Matrix4x4::Rotate(Quaternion::Euler(0, 90, 0)) * Matrix4x4::Scale(Vector3(2, 2, 2));
     EXPECT_TRUE(Near(trs, composed));
     EXPECT_NEAR(trs.Determinant(), 8.0f, 1e-4f);
 }
@@ -81,7 +81,7 @@ TEST(Matrix4x4, PerspectiveMapsLeftHandedViewToGlClip) {
     };
     // With a 90-degree vertical field the frustum's half height at distance d is d, half width 2d.
     const Case cases[] = {
-        {{0, 0, zNear}, {0, 0, -1}},   {{0, 0, zFar}, {0, 0, 1}},    {{2, 1, zNear}, {1, 1, -1}},
+        {{0, 0, zNear}, {0, 0, -1}},     {{0, 0, zFar}, {0, 0, 1}},     {{2, 1, zNear}, {1, 1, -1}},
         {{-22, -11, zFar}, {-1, -1, 1}}, {{11, 0, 5.5f}, {1, 0, 0.8f}},
     };
     for (const Case& c : cases) EXPECT_TRUE(Near(p.MultiplyPoint(c.view), c.ndc, 1e-5f));
@@ -95,7 +95,9 @@ TEST(Matrix4x4, OrthoMapsTheBoxToMinusOneToOne) {
         Vector3 view, ndc;
     };
     const Case cases[] = {
-        {{-4, -2, 0.5f}, {-1, -1, -1}}, {{4, 6, 10.5f}, {1, 1, 1}}, {{0, 2, 5.5f}, {0, 0, 0}},
+        {{-4, -2, 0.5f}, {-1, -1, -1}},
+        {{4, 6, 10.5f}, {1, 1, 1}},
+        {{0, 2, 5.5f}, {0, 0, 0}},
     };
     for (const Case& c : cases) EXPECT_TRUE(Near(o.MultiplyPoint(c.view), c.ndc, 1e-5f));
 }

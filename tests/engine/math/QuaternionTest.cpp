@@ -41,8 +41,8 @@ TEST(Quaternion, EulerAppliesZThenXThenY) {
 
 TEST(Quaternion, EulerAnglesRoundTripInZeroTo360) {
     const Vector3 cases[] = {
-        {0, 0, 0},     {10, 20, 30},   {350, 10, 200}, {80, 270, 45}, {-30, -60, -90},
-        {0, 180, 0},   {45, 359, 1},   {270, 0, 0},    {89.5f, 120, 33},
+        {0, 0, 0},   {10, 20, 30}, {350, 10, 200}, {80, 270, 45},    {-30, -60, -90},
+        {0, 180, 0}, {45, 359, 1}, {270, 0, 0},    {89.5f, 120, 33},
     };
     for (const Vector3& e : cases) {
         Quaternion q = Quaternion::Euler(e);
@@ -84,8 +84,9 @@ TEST(Quaternion, LookRotation) {
         Vector3 forward, up;
     };
     const Case cases[] = {
-        {Vector3::Forward(), Vector3::Up()}, {Vector3::Right(), Vector3::Up()}, {Vector3::Back(), Vector3::Up()},
-        {Vector3(1, -1, 1), Vector3::Up()},  {Vector3(0, 0, 3), Vector3::Right()},
+        {Vector3::Forward(), Vector3::Up()},  {Vector3::Right(), Vector3::Up()},
+        {Vector3::Back(), Vector3::Up()},     {Vector3(1, -1, 1), Vector3::Up()},
+        {Vector3(0, 0, 3), Vector3::Right()},
     };
     for (const Case& c : cases) {
         Quaternion q = Quaternion::LookRotation(c.forward, c.up);
@@ -123,7 +124,8 @@ TEST(Quaternion, SlerpAndLerpTakeTheShortWayAndClamp) {
     Quaternion b = Quaternion::AngleAxis(90, Vector3::Up());
     EXPECT_TRUE(SameRotation(Quaternion::Slerp(a, b, 0.5f), Quaternion::AngleAxis(45, Vector3::Up())));
     EXPECT_TRUE(SameRotation(Quaternion::Slerp(a, b, 2.0f), b));
-    EXPECT_TRUE(SameRotation(Quaternion::SlerpUnclamped(a, b, 2.0f), Quaternion::AngleAxis(180, Vector3::Up())));
+    EXPECT_TRUE(
+        SameRotation(Quaternion::SlerpUnclamped(a, b, 2.0f), Quaternion::AngleAxis(180, Vector3::Up())));
     EXPECT_TRUE(SameRotation(Quaternion::Lerp(a, b, -1.0f), a));
     // -b is b: the interpolation must not go the long way round.
     Quaternion negB(-b.x, -b.y, -b.z, -b.w);

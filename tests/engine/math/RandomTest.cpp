@@ -1,11 +1,11 @@
 // tests/engine/math/RandomTest.cpp
-#include "engine/math/Random.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstdint>
 #include <vector>
+
+#include "engine/math/Random.h"
 
 using engine::Quaternion;
 using engine::Random;

@@ -36,8 +36,8 @@ TEST(Rect, ContainsIsMinInclusiveMaxExclusive) {
         Vector2 p;
         bool inside;
     };
-    const Case cases[] = {{{0, 0}, true},     {{9.99f, 4.99f}, true}, {{10, 2}, false},
-                          {{5, 5}, false},    {{-0.01f, 1}, false},   {{5, 2.5f}, true}};
+    const Case cases[] = {{{0, 0}, true},  {{9.99f, 4.99f}, true}, {{10, 2}, false},
+                          {{5, 5}, false}, {{-0.01f, 1}, false},   {{5, 2.5f}, true}};
     for (const Case& c : cases) EXPECT_EQ(r.Contains(c.p), c.inside) << c.p.x << ", " << c.p.y;
     EXPECT_TRUE(r.Overlaps(Rect(9, 4, 5, 5)));
     EXPECT_FALSE(r.Overlaps(Rect(10, 0, 5, 5)));  // touching edges only
@@ -80,15 +80,15 @@ TEST(Bounds, IntersectRayBySlabs) {
         float distance;
     };
     const Case cases[] = {
-        {{0, 0, 0}, {0, 0, 1}, true, 9},              // head on
-        {{0, 0, 0}, {0, 0, 5}, true, 9},              // direction length does not matter
-        {{0, 0, 20}, {0, 0, -1}, true, 9},            // from the other side
-        {{0, 0, 0}, {0, 0, -1}, false, 0},            // pointing away
-        {{0, 5, 0}, {0, 0, 1}, false, 0},             // parallel, beside the box
-        {{1, 1, 0}, {0, 0, 1}, true, 9},              // parallel, along an edge
-        {{0, 0, 10}, {1, 0, 0}, true, 0},             // starting inside
-        {{-5, 0, 5}, {1, 0, 1}, true, 5.6568542f},    // diagonal, entering at the edge (-1, y, 9)
-        {{0, 0, 0}, {0, 0, 0}, false, 0},             // no direction
+        {{0, 0, 0}, {0, 0, 1}, true, 9},            // head on
+        {{0, 0, 0}, {0, 0, 5}, true, 9},            // direction length does not matter
+        {{0, 0, 20}, {0, 0, -1}, true, 9},          // from the other side
+        {{0, 0, 0}, {0, 0, -1}, false, 0},          // pointing away
+        {{0, 5, 0}, {0, 0, 1}, false, 0},           // parallel, beside the box
+        {{1, 1, 0}, {0, 0, 1}, true, 9},            // parallel, along an edge
+        {{0, 0, 10}, {1, 0, 0}, true, 0},           // starting inside
+        {{-5, 0, 5}, {1, 0, 1}, true, 5.6568542f},  // diagonal, entering at the edge (-1, y, 9)
+        {{0, 0, 0}, {0, 0, 0}, false, 0},           // no direction
     };
     for (const Case& c : cases) {
         float distance = -1;

@@ -13,7 +13,8 @@ using mathtest::Near;
 static_assert(std::is_trivially_copyable_v<Vector2> && std::is_trivially_copyable_v<Vector3> &&
               std::is_trivially_copyable_v<Vector4>);
 static_assert(sizeof(Vector3) == 3 * sizeof(float) && sizeof(Vector4) == 4 * sizeof(float));
-static_assert(Vector3(1, 2, 3) + Vector3(1, 1, 1) == Vector3(2, 3, 4), "arithmetic is usable at compile time");
+static_assert(Vector3(1, 2, 3) + Vector3(1, 1, 1) == Vector3(2, 3, 4),
+              "arithmetic is usable at compile time");
 static_assert(Vector3::Cross(Vector3::Right(), Vector3::Up()) == Vector3::Forward(), "left-handed axes");
 static_assert(Vector3::Cross(Vector3::Up(), Vector3::Forward()) == Vector3::Right());
 
@@ -68,8 +69,8 @@ TEST(Vector3, AnglesAndProjections) {
         float degrees;
     };
     const Case cases[] = {
-        {Vector3::Forward(), Vector3::Right(), 90},   {Vector3::Forward(), Vector3::Back(), 180},
-        {Vector3::Up(), Vector3(1, 1, 0), 45},        {Vector3::Up(), Vector3::Up() * 5, 0},
+        {Vector3::Forward(), Vector3::Right(), 90}, {Vector3::Forward(), Vector3::Back(), 180},
+        {Vector3::Up(), Vector3(1, 1, 0), 45},      {Vector3::Up(), Vector3::Up() * 5, 0},
         {Vector3::Zero(), Vector3::Up(), 0},  // no direction, no angle
     };
     for (const Case& c : cases) EXPECT_NEAR(Vector3::Angle(c.a, c.b), c.degrees, 1e-3f);
