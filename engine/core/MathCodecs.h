@@ -3,6 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/FieldCodec.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -101,12 +104,6 @@ struct FieldCodec<Quaternion> {
     }
 };
 
-#if __has_include("engine/math/AnimationCurve.h")
-}  // namespace engine
-#include "engine/math/AnimationCurve.h"
-#include "engine/math/Color.h"
-#include "engine/math/Rect.h"
-namespace engine {
 /// Colours read as "#RRGGBB[AA]", [r,g,b(,a)] or {"r","g","b","a"} with 0..1 channels.
 template <>
 struct FieldCodec<Color> {
@@ -182,5 +179,4 @@ struct FieldCodec<AnimationCurve> {
     }
 };
 
-#endif
 }  // namespace engine
