@@ -2,8 +2,15 @@
 #include "game/foundation/FrameworkTools.h"
 
 #include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <unistd.h>
 
+#include "engine/core/Runtime.h"
+#include "engine/format/Format.h"
 #include "engine/format/Parse.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Random.h"
 
 namespace game {
 
@@ -57,6 +64,125 @@ std::string FrameworkTools::IntArrayToString(std::span<const int> array) {
         out += std::to_string(array[i]);
     }
     return out;
+}
+
+float FrameworkTools::Random(float max) { return engine::Random::Range(0.0f, max); }
+float FrameworkTools::Random(float min, float max) { return engine::Random::Range(min, max); }
+int FrameworkTools::Random(int max) { return engine::Random::Range(0, max); }
+int FrameworkTools::Random(int min, int max) { return engine::Random::Range(min, max); }
+
+int FrameworkTools::GetRandomId(std::span<const int> prob, int random) {
+    int64_t sum = 0;
+    for (size_t i = 0; i < prob.size(); ++i) {
+        sum += prob[i];
+        if (sum >= random) return static_cast<int>(i);
+    }
+    return 0;
+}
+
+engine::Vector3 FrameworkTools::RanomdInCircle(float radius, const engine::Vector3& zeroDirection,
+                                               const engine::Vector3& normal) {
+    engine::Vector3 dir = zeroDirection.Magnitude() <= 0.00001f ? engine::Vector3::Zero()
+                                                                 : zeroDirection.Normalized() * radius;
+    return engine::Quaternion::AngleAxis(Random(360.0f), normal) * dir;
+}
+
+engine::Vector3 FrameworkTools::V3RotateAround(const engine::Vector3& source, const engine::Vector3& axis,
+                                               float angle) {
+    return engine::Quaternion::AngleAxis(angle, axis) * source;
+}
+
+float FrameworkTools::DistanceXZ(const engine::Vector3& a, const engine::Vector3& b) {
+    float dx = a.x - b.x, dz = a.z - b.z;
+    return std::sqrt(dx * dx + dz * dz);
+}
+
+engine::Transform* FrameworkTools::GetChild(engine::Transform* transform, std::string_view name) {
+    if (!transform) return nullptr;
+    if (engine::Transform* direct = transform->Find(name)) return direct;
+    for (int i = 0; i < transform->childCount(); ++i)
+        if (engine::Transform* found = GetChild(transform->GetChild(i), name)) return found;
+    return nullptr;
+}
+
+engine::Transform* FrameworkTools::GetChild(engine::GameObject* object, std::string_view name) {
+    return object ? GetChild(object->transform(), name) : nullptr;
+}
+
+void FrameworkTools::ClearChild(engine::Transform* parent) {
+    if (!parent) return;
+    for (int i = 0; i < parent->childCount(); ++i) engine::Destroy(parent->GetChild(i)->gameObject());
+}
+
+void FrameworkTools::ClearChildNow(engine::Transform* parent) {
+    if (!parent) return;
+    while (parent->childCount() > 0)
+        engine::Runtime::Get().DestroyImmediate(parent->GetChild(parent->childCount() - 1)->gameObject());
+}
+
+double FrameworkTools::FixFloat(double value, int len) {
+    double scale = std::pow(10.0, len);
+    return std::nearbyint(value * scale) / scale;
+}
+
+double FrameworkTools::GetProcessUsedMemory() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024.0 / 1024.0;
+}
+
+std::string FrameworkTools::StringArrayToString(std::span<const std::string> array) {
+    std::string out;
+    for (size_t i = 0; i < array.size(); ++i) out += (i ? "," : "") + array[i];
+    return out;
+}
+
+std::string FrameworkTools::FloatArrayToString(std::span<const float> array) {
+    std::string out;
+    for (size_t i = 0; i < array.size(); ++i) out += (i ? "," : "") + engine::ToText(array[i]);
+    return out;
+}
+
+bool FrameworkTools::stringToVector3(std::string_view text, engine::Vector3& out) {
+    size_t open = text.find('(');
+    if (open == std::string_view::npos) return false;
+    size_t close = text.find(')', open + 1);
+    if (close == std::string_view::npos) return false;
+    auto items = Split(text.substr(open + 1, close - open - 1), ",");
+    if (items.size() < 3) return false;
+    engine::Vector3 v;
+    for (int i = 0; i < 3; ++i)
+        if (!engine::TryParseFloat(items[static_cast<size_t>(i)], v[i])) return false;
+    out = v;
+    return true;
+}
+
+bool FrameworkTools::stringToFloatArray(std::string_view text, std::vector<float>& out, std::string_view flag) {
+    std::vector<float> values;
+    for (std::string_view item : Split(text, flag)) {
+        float v = 0;
+        if (!item.empty() && !engine::TryParseFloat(item, v)) return false;
+        values.push_back(v);
+    }
+    out = std::move(values);
+    return true;
+}
+
+std::string FrameworkTools::GetStringInBrackets(std::string_view text) {
+    size_t open = text.rfind('(');
+    size_t close = text.rfind(')');
+    if (open == std::string_view::npos || close == std::string_view::npos || close < open) return std::string(text);
+    return std::string(text.substr(open + 1, close - open - 1));
+}
+
+std::string FrameworkTools::GetValue(std::string_view text, std::string_view start, std::string_view end) {
+    size_t from = text.find(start);
+    if (from == std::string_view::npos) return {};
+    from += start.size();
+    size_t to = text.find(end, from);
+    if (to == std::string_view::npos) return {};
+    return std::string(text.substr(from, to - from));
 }
 
 }  // namespace game
