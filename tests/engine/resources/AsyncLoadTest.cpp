@@ -4,11 +4,30 @@
 
 #include "TestContent.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "engine/resources/TextAsset.h"
 
 namespace engine::test {
+
+/// Starts one load from its first Update, as game code does.
+class LoadRequester : public Component {
+    GP_OBJECT(LoadRequester, Component)
+public:
+    std::shared_ptr<ResourceRequest> request;
+    int64_t requestFrame = -1;
+    int64_t doneFrame = -1;
+    void Update() override {
+        if (request) return;
+        requestFrame = Time::frameCount;
+        request = Resources::LoadAsync<TextAsset>("A");
+        request->completed = [this](ResourceRequest&) { doneFrame = Time::frameCount; };
+    }
+};
+
+GP_REGISTER(LoadRequester, "LoadRequester", "Test.LoadRequester") {}
+
 namespace {
 
 class AsyncLoadTest : public ContentTest {};
@@ -36,6 +55,17 @@ TEST_F(AsyncLoadTest, CompletesOnALaterFrameAndCallsBackOnce) {
     Frame();
     Frame();
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(AsyncLoadTest, ARequestFromUpdateCompletesInTheNextFrame) {
+    content.Write("A.txt", "a");
+    auto* requester = GameObject::Create("Requester")->AddComponent<LoadRequester>();
+    Frame();
+    ASSERT_TRUE(requester->request);
+    EXPECT_FALSE(requester->request->isDone()) << "not in the frame of the request";
+    Frame();
+    EXPECT_TRUE(requester->request->isDone());
+    EXPECT_EQ(requester->doneFrame, requester->requestFrame + 1);
 }
 
 TEST_F(AsyncLoadTest, MissingPathCompletesWithNullAssetAndAnError) {
