@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/SceneContent.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/SaveFileStore.h"
 
@@ -33,6 +35,7 @@ bool PrepareApplication(const AppOptions& options) {
         std::fprintf(stderr, "gridpark: no content folder at %s\n", Application::contentPath.string().c_str());
         return false;
     }
+    engine::Resources::SetContentRoot(Application::contentPath);
     engine::KeyValueStore::OpenMain(Application::persistentDataPath / "prefs.json");
     engine::SaveFileStore::OpenMain(Application::persistentDataPath);
     return true;
@@ -45,6 +48,7 @@ std::unique_ptr<engine::Platform> MakePlatform(const AppOptions& options) {
 }
 
 bool LoadLaunchScene() {
+    if (!engine::SceneContent::Install()) return false;
     auto& scenes = engine::SceneManager::Get();
     if (scenes.buildScenes().empty()) {
         engine::Log::Error("The content has no scenes in its build list");
