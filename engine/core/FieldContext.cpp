@@ -6,13 +6,20 @@ namespace engine {
 
 std::string FieldReadContext::Path() const {
     std::string out = "$";
-    for (const auto& p : path_) out += p;
+    for (const auto& step : path_) {
+        if (step.key.data()) {
+            out += '.';
+            out += step.key;
+        } else {
+            out += '[' + std::to_string(step.index) + ']';
+        }
+    }
     return out;
 }
 
-void FieldReadContext::PushKey(std::string_view key) { path_.push_back("." + std::string(key)); }
+void FieldReadContext::PushKey(std::string_view key) { path_.push_back({key, 0}); }
 
-void FieldReadContext::PushIndex(size_t index) { path_.push_back("[" + std::to_string(index) + "]"); }
+void FieldReadContext::PushIndex(size_t index) { path_.push_back({std::string_view(), index}); }
 
 void FieldReadContext::Pop() {
     if (!path_.empty()) path_.pop_back();

@@ -26,6 +26,7 @@ public:
     const std::string& file() const { return file_; }
     /// The JSON path of the value being read, "$" at the top.
     std::string Path() const;
+    /// The key must outlive the step (a field name, or a key of the JSON being read).
     void PushKey(std::string_view key);
     void PushIndex(size_t index);
     void Pop();
@@ -43,8 +44,14 @@ public:
     std::vector<Object*> externals;
 
 private:
+    /// One step of the JSON path; keys point at field names or JSON keys, which outlive
+    /// the read, so pushing a step never allocates once the vector has grown.
+    struct Step {
+        std::string_view key;
+        size_t index;
+    };
     std::string file_;
-    std::vector<std::string> path_;
+    std::vector<Step> path_;
     std::vector<std::string> errors_;
     std::vector<PendingRef> pending_;
 };

@@ -90,6 +90,8 @@ TypeInfo* MakeType(const char* name, const char* fullName) {
     if constexpr (std::is_base_of_v<Object, T>) {
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
             info->factory = [] { return std::unique_ptr<Object>(new T()); };
+    } else if constexpr (std::is_default_constructible_v<T>) {
+        info->recordFactory = [] { return std::static_pointer_cast<void>(std::make_shared<T>()); };
     }
     TypeBuilder<T> builder(*info);
     T::Reflect(builder);

@@ -41,6 +41,8 @@ struct TypeInfo {
     std::string fullName;  ///< Namespaced name, e.g. "Engine.Transform".
     const TypeInfo* base = nullptr;
     std::function<std::unique_ptr<Object>()> factory;  ///< Null for abstract types.
+    /// Makes a default plain record (GP_RECORD types); null for scene objects.
+    std::function<std::shared_ptr<void>()> recordFactory;
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
     bool isComponent = false;
