@@ -1,0 +1,43 @@
+// game/foundation/VxLerpBase.cpp
+#include "game/foundation/VxLerpBase.h"
+
+namespace game {
+
+GP_REGISTER(VxLerpEvent, "VxLerpEvent", "Vx.Lerp.VxLerpEvent") { t.Field("progress", &VxLerpEvent::progress); }
+
+GP_REGISTER(VxLerpBase, "VxLerpBase", "Vx.Lerp.VxLerpBase") {
+    t.Field("percent", &VxLerpBase::percent)
+        .Field("curve", &VxLerpBase::curve)
+        .Field("isCurve", &VxLerpBase::isCurve)
+        .Field("isValueCurve", &VxLerpBase::isValueCurve)
+        .Field("isOnceEvent", &VxLerpBase::isOnceEvent)
+        .Field("eventData", &VxLerpBase::eventData)
+        .Field("lockByGroup", &VxLerpBase::lockByGroup);
+}
+
+void VxLerpBase::Init() { CleanExec(true); }
+
+void VxLerpBase::Lerp(float p, bool isGroup, bool event) {
+    if (isGroup && lockByGroup) return;
+    percent = p;
+    _Lerp(isCurve ? curve.Evaluate(p) : p, event);
+    if (event) _OnExecEvent(p);
+}
+
+void VxLerpBase::CleanExec(bool force) {
+    if (!force && isOnceEvent) return;
+    for (VxLerpEvent& e : eventData) e.isExec = false;
+}
+
+void VxLerpBase::ExecEvent(float p) {
+    // By index: an action may add events (they are checked in this same walk).
+    for (size_t i = 0; i < eventData.size(); ++i) {
+        if (eventData[i].isExec || eventData[i].progress > p) continue;
+        eventData[i].isExec = true;
+        std::vector<std::function<void()>> actions = eventData[i].mEvent;  // may change while they run
+        for (auto& action : actions)
+            if (action) action();
+    }
+}
+
+}  // namespace game

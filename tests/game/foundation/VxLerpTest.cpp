@@ -1,0 +1,202 @@
+// tests/game/foundation/VxLerpTest.cpp
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "game/foundation/VxLerpAnimation.h"
+
+namespace game {
+namespace {
+
+/// A driver that remembers the values it was handed.
+class RecordingLerp : public VxLerpBase {
+public:
+    std::vector<float> values;
+    float last() const { return values.empty() ? -1.0f : values.back(); }
+
+protected:
+    void _Lerp(float value, bool) override { values.push_back(value); }
+};
+
+VxLerpEvent EventAt(float progress, std::function<void()> action) {
+    VxLerpEvent e;
+    e.progress = progress;
+    e.mEvent.push_back(std::move(action));
+    return e;
+}
+
+class VxLerpTest : public ::testing::Test {
+protected:
+    engine::Runtime rt;
+    double real = 0;
+
+    void Frames(int n, float dt = 0.25f) {
+        for (int i = 0; i < n; ++i) rt.Step(dt, real += dt);
+    }
+    RecordingLerp* Child(const char* name = "Child") {
+        return engine::GameObject::Create(name)->AddComponent<RecordingLerp>();
+    }
+    /// An animation over one child across the whole range, set up as a template would be.
+    VxLerpAnimation* Animation(RecordingLerp* child, float time, int loop, bool pingPang = false) {
+        auto* anim = engine::GameObject::Create("Anim")->AddComponent<VxLerpAnimation>();
+        anim->autoPlay = false;
+        anim->time = time;
+        anim->loop = loop;
+        anim->pingPang = pingPang;
+        anim->AddNode(child);
+        anim->Init();
+        return anim;
+    }
+};
+
+TEST_F(VxLerpTest, InterpolationFiresEventsOnceOnTheWayUp) {
+    RecordingLerp* lerp = Child();
+    std::vector<std::string> fired;
+    lerp->eventData.push_back(EventAt(0.3f, [&] { fired.push_back("0.3"); }));
+    lerp->eventData.push_back(EventAt(0.7f, [&] { fired.push_back("0.7"); }));
+    struct Step {
+        float set;
+        std::vector<std::string> firedSoFar;
+    };
+    const Step steps[] = {{0.5f, {"0.3"}}, {0.2f, {"0.3"}}, {1.0f, {"0.3", "0.7"}}, {1.0f, {"0.3", "0.7"}}};
+    for (const Step& s : steps) {
+        lerp->SetInterpolation(s.set);
+        EXPECT_EQ(lerp->Interpolation(), s.set);
+        EXPECT_EQ(fired, s.firedSoFar) << s.set;
+    }
+    lerp->Init();  // clears the marks
+    lerp->SetInterpolation(1.0f);
+    EXPECT_EQ(fired.size(), 4u);
+}
+
+TEST_F(VxLerpTest, CurveShapesTheValueButEventsSeeThePercent) {
+    RecordingLerp* lerp = Child();
+    lerp->isCurve = true;
+    lerp->curve = engine::AnimationCurve::Linear(0, 1, 1, 0);
+    int fired = 0;
+    lerp->eventData.push_back(EventAt(0.25f, [&] { ++fired; }));
+    lerp->SetInterpolation(0.25f);
+    EXPECT_FLOAT_EQ(lerp->last(), 0.75f);
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(VxLerpTest, APassFiresItsEventMidwayAndStopsAtTheEnd) {
+    RecordingLerp* child = Child();
+    VxLerpAnimation* anim = Animation(child, 2.0f, 1);
+    double firedAt = -1;
+    anim->AddEventByPercent(0.5f, [&] { firedAt = engine::Time::time; });
+    double start = engine::Time::time;
+    anim->Play(1);
+    Frames(3);
+    EXPECT_LT(firedAt, 0);
+    Frames(1);
+    EXPECT_DOUBLE_EQ(firedAt - start, 1.0);
+    Frames(4);
+    EXPECT_FALSE(anim->isPlaying());
+    EXPECT_FLOAT_EQ(child->percent, 1.0f);
+    Frames(2);
+    EXPECT_FLOAT_EQ(child->percent, 1.0f);
+}
+
+TEST_F(VxLerpTest, PingPongPassesFireByElapsedShare) {
+    struct Case {
+        bool isOnceEvent;
+        std::vector<float> firedAtPercent;
+    };
+    const Case cases[] = {{false, {0.25f, 0.75f}}, {true, {0.25f}}};
+    for (const Case& c : cases) {
+        RecordingLerp* child = Child();
+        VxLerpAnimation* anim = Animation(child, 1.0f, 2, true);
+        anim->isOnceEvent = c.isOnceEvent;
+        std::vector<float> fired;
+        anim->AddEventByPercent(0.25f, [&] { fired.push_back(child->percent); });
+        anim->Play(2);
+        std::vector<float> percents;
+        for (int i = 0; i < 8; ++i) {
+            Frames(1);
+            percents.push_back(child->percent);
+        }
+        EXPECT_EQ(percents, (std::vector<float>{0.25f, 0.5f, 0.75f, 1.0f, 0.75f, 0.5f, 0.25f, 0.0f}));
+        EXPECT_EQ(fired, c.firedAtPercent) << c.isOnceEvent;
+        EXPECT_FALSE(anim->isPlaying());
+    }
+}
+
+TEST_F(VxLerpTest, LoopZeroOrLessPlaysForever) {
+    for (int loop : {0, -1}) {
+        RecordingLerp* child = Child();
+        VxLerpAnimation* anim = Animation(child, 0.5f, loop);
+        anim->Play(loop);
+        Frames(40);
+        EXPECT_TRUE(anim->isPlaying()) << loop;
+    }
+}
+
+TEST_F(VxLerpTest, PlayWithTimeStartsPartWay) {
+    RecordingLerp* child = Child();
+    VxLerpAnimation* anim = Animation(child, 2.0f, 1);
+    anim->PlayWithTime(1.5f, 1);
+    Frames(1);
+    EXPECT_FLOAT_EQ(child->percent, 0.875f);  // 0.75 of the way plus one frame
+}
+
+TEST_F(VxLerpTest, TimeScaleZeroStopsAnAnimationUnlessItIgnoresIt) {
+    RecordingLerp* scaledChild = Child();
+    RecordingLerp* unscaledChild = Child();
+    VxLerpAnimation* scaled = Animation(scaledChild, 1.0f, 1);
+    VxLerpAnimation* unscaled = Animation(unscaledChild, 1.0f, 1);
+    unscaled->ignoreTimeScale = true;
+    scaled->Play(1);
+    unscaled->Play(1);
+    engine::Time::timeScale = 0;
+    Frames(2);
+    engine::Time::timeScale = 1;
+    EXPECT_FLOAT_EQ(scaledChild->percent, 0.0f);
+    EXPECT_FLOAT_EQ(unscaledChild->percent, 0.5f);
+}
+
+TEST_F(VxLerpTest, GroupNodesDriveTheirSubRanges) {
+    auto* group = engine::GameObject::Create("Group")->AddComponent<VxLerpGroup>();
+    RecordingLerp* late = Child("Late");
+    RecordingLerp* flat = Child("Flat");
+    RecordingLerp* locked = Child("Locked");
+    locked->lockByGroup = true;
+    for (RecordingLerp* c : {late, flat, locked}) group->AddNode(c);
+    group->groupNode[0].minInGroup = 0.5f;
+    group->groupNode[1].minInGroup = group->groupNode[1].maxInGroup = 0.3f;
+    struct Case {
+        float value, late, flat;
+    };
+    const Case cases[] = {{0.25f, 0.0f, 0.0f}, {0.5f, 0.0f, 0.0f}, {0.75f, 0.5f, 0.0f}, {1.0f, 1.0f, 0.0f}};
+    for (const Case& c : cases) {
+        group->SetInterpolation(c.value);
+        EXPECT_FLOAT_EQ(late->last(), c.late) << c.value;
+        EXPECT_FLOAT_EQ(flat->last(), c.flat) << c.value;
+    }
+    EXPECT_TRUE(locked->values.empty());
+}
+
+TEST_F(VxLerpTest, InitDropsMissingAnimatorsAndADestroyedChildIsNeverDriven) {
+    auto* group = engine::GameObject::Create("Group")->AddComponent<VxLerpGroup>();
+    RecordingLerp* kept = Child("Kept");
+    RecordingLerp* gone = Child("Gone");
+    group->AddNode(nullptr);
+    group->AddNode(nullptr);
+    group->AddNode(kept);
+    group->AddNode(gone);
+    group->Init();
+    ASSERT_EQ(group->groupNode.size(), 2u);
+    EXPECT_EQ(group->groupNode[0].lerp.get(), kept);
+
+    engine::Destroy(gone->gameObject());
+    Frames(1);
+    group->SetInterpolation(1.0f);
+    EXPECT_FLOAT_EQ(kept->last(), 1.0f);
+}
+
+}  // namespace
+}  // namespace game
