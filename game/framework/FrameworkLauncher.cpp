@@ -1,0 +1,37 @@
+#include "game/framework/FrameworkLauncher.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/SceneManager.h"
+#include "game/framework/VxDebug.h"
+
+namespace game {
+
+GP_REGISTER(FrameworkLauncher, "FrameworkLauncher", "VxFramework.Core.FrameworkLauncher") {
+    t.Field("LauncheScene", &FrameworkLauncher::LauncheScene);
+    t.Field("LauncheUI", &FrameworkLauncher::LauncheUI);
+    t.Field("FrameRate", &FrameworkLauncher::FrameRate);
+}
+
+void FrameworkLauncher::Awake() {
+    OnAwake();
+    engine::Application::targetFrameRate = FrameRate;
+}
+
+void FrameworkLauncher::Start() {
+    GameStart();
+}
+
+void FrameworkLauncher::GameStart() {
+    if (!LauncheUI.empty()) {
+        // Windows open by type name through the window manager, which has no by-name open yet.
+        VxDebug::Error("FrameworkLauncher: cannot open the window '" + LauncheUI +
+                       "': windows cannot be opened by name");
+        return;
+    }
+    // A copy: loading replaces the current scene, and this component with it.
+    const std::string scene = LauncheScene;
+    if (!engine::SceneManager::Get().LoadScene(scene))
+        VxDebug::Error("FrameworkLauncher: unknown scene '" + scene + "'");
+}
+
+}  // namespace game

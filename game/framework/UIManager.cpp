@@ -1,0 +1,7 @@
+#include "game/framework/UIManager.h"
+
+namespace game {
+
+GP_REGISTER(UIManager, "UIManager", "VxFramework.Core.UIManager") {}
+
+}  // namespace game
