@@ -200,3 +200,44 @@ TEST_F(VxLerpTest, InitDropsMissingAnimatorsAndADestroyedChildIsNeverDriven) {
 
 }  // namespace
 }  // namespace game
+
+#include "game/foundation/LoopLogic.h"
+
+namespace game {
+namespace {
+
+TEST_F(VxLerpTest, LoopLogicBeginsTheNextActorEveryMoveTime) {
+    auto* root = engine::GameObject::Create("Wave");
+    auto* logic = root->AddComponent<LoopLogic>();
+    logic->ActorPlayTime = 0.25f;
+    logic->ActorMoveTime = 0.5f;
+    std::vector<RecordingLerp*> lerps;
+    for (const char* name : {"A", "B", "C"}) {
+        auto* child = engine::GameObject::Create(name, root->transform());
+        lerps.push_back(child->AddComponent<RecordingLerp>());
+        child->AddComponent<LoopActor_VxLerp>();
+    }
+    auto running = [&](int i) {
+        auto* actor = lerps[static_cast<size_t>(i)]->gameObject()->GetComponent<LoopActor>();
+        return std::find(logic->RuningActors.begin(), logic->RuningActors.end(), actor) != logic->RuningActors.end();
+    };
+    Frames(1);  // Start: every actor stepped to 0 and A begun; then A's first frame
+    EXPECT_EQ(logic->Actors.size(), 3u);
+    EXPECT_TRUE(running(0));
+    EXPECT_FALSE(running(1));
+    Frames(1);  // A reaches 1; one move time has passed, so B begins
+    EXPECT_FLOAT_EQ(lerps[0]->percent, 1.0f);
+    EXPECT_TRUE(running(1));
+    Frames(1);  // A settles and leaves the running list
+    EXPECT_FALSE(running(0));
+    EXPECT_FLOAT_EQ(lerps[1]->percent, 0.0f);
+    Frames(1);
+    EXPECT_FLOAT_EQ(lerps[1]->percent, 1.0f);
+    EXPECT_TRUE(running(2));
+    engine::Destroy(lerps[2]->gameObject());
+    Frames(8);  // the wave goes on round the destroyed actor
+    EXPECT_LE(logic->RuningActors.size(), 2u);
+}
+
+}  // namespace
+}  // namespace game
