@@ -68,7 +68,7 @@ void Canvas::UpdateRootRect() {
     if (!(rt->localScale() == scale)) rt->set_localScale(scale);
     Vector3 pos{screen.x * 0.5f, screen.y * 0.5f, 0};
     if (!(rt->localPosition() == pos)) rt->set_localPosition(pos);
-    rt->set_localRotation(Quaternion::Identity());
+    if (!(rt->localRotation() == Quaternion::Identity())) rt->set_localRotation(Quaternion::Identity());
 }
 
 namespace {

@@ -111,12 +111,14 @@ void RectTransform::set_pivot(const Vector2& v) {
 
 void RectTransform::Set(const Vector2& aMin, const Vector2& aMax, const Vector2& pos, const Vector2& size,
                         const Vector2& pivot) {
+    bool sizeChanged = !(aMin == anchorMin_ && aMax == anchorMax_ && size == sizeDelta_ && pivot == pivot_);
+    if (!sizeChanged && pos == anchoredPosition_) return;
     anchorMin_ = aMin;
     anchorMax_ = aMax;
     anchoredPosition_ = pos;
     sizeDelta_ = size;
     pivot_ = pivot;
-    Apply(true);
+    Apply(sizeChanged);
 }
 
 void RectTransform::set_offsetMin(const Vector2& v) {
