@@ -11,8 +11,12 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-bool IsFunction(char c) { return c == 's' || c == 'c' || c == 't'; }
-bool IsBinary(char c) { return c == '+' || c == '-' || c == '*' || c == '/' || c == '%' || c == '^'; }
+bool IsFunction(char c) {
+    return c == 's' || c == 'c' || c == 't';
+}
+bool IsBinary(char c) {
+    return c == '+' || c == '-' || c == '*' || c == '/' || c == '%' || c == '^';
+}
 
 }  // namespace
 
@@ -25,7 +29,9 @@ double CalcString::Calculation(std::string_view input) {
     return CalculationPostfix(ToPostfix(text));
 }
 
-void CalcString::RemoveSpaces(std::string& text) { std::erase(text, ' '); }
+void CalcString::RemoveSpaces(std::string& text) {
+    std::erase(text, ' ');
+}
 
 void CalcString::StrPreprocessing(std::string& text) {
     // The negation mark is ours: one typed into the text is skipped like any stray character.
@@ -121,7 +127,9 @@ double CalcString::CalculationPostfix(const std::vector<Item>& items) {
         const std::string& op = std::get<std::string>(item);
         if (op == "s" || op == "c" || op == "t") {
             double radians = pop() * kPi / 180.0;
-            values.push_back(op == "s" ? std::sin(radians) : op == "c" ? std::cos(radians) : std::tan(radians));
+            values.push_back(op == "s"   ? std::sin(radians)
+                             : op == "c" ? std::cos(radians)
+                                         : std::tan(radians));
         } else if (op.size() == 1 && op[0] == kNegate) {
             values.push_back(-pop());
         } else {
@@ -144,14 +152,17 @@ double CalcString::Operation(double left, double right, std::string_view op) {
     throw Error("CalcString: unknown operator \"" + std::string(op) + "\"");
 }
 
-bool CalcString::IsNum(char c) { return (c >= '0' && c <= '9') || c == '.' || c == '_'; }
+bool CalcString::IsNum(char c) {
+    return (c >= '0' && c <= '9') || c == '.' || c == '_';
+}
 
 double CalcString::ParseNum(std::string_view number) {
     bool negative = !number.empty() && number.front() == '_';
     std::string_view digits = negative ? number.substr(1) : number;
     // Only digits and one "."; TryParseDouble alone would also take signs and exponents.
-    bool valid = !digits.empty() && std::count(digits.begin(), digits.end(), '.') <= 1 &&
-                 std::all_of(digits.begin(), digits.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
+    bool valid =
+        !digits.empty() && std::count(digits.begin(), digits.end(), '.') <= 1 &&
+        std::all_of(digits.begin(), digits.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
     double v = 0;
     if (!valid || !engine::TryParseDouble(digits, v))
         throw Error("CalcString: \"" + std::string(number) + "\" is not a number");
@@ -169,11 +180,13 @@ int CalcString::Grade(std::string_view token) {
     return -1;
 }
 
-bool CalcString::Priority(std::string_view a, std::string_view b) { return Grade(b) >= Grade(a); }
+bool CalcString::Priority(std::string_view a, std::string_view b) {
+    return Grade(b) >= Grade(a);
+}
 
 bool CalcString::IsSymbol(std::string_view item) {
-    return item == "%" || item == "-" || item == "/" || item == "+" || item == "*" || item == "^" || item == "c" ||
-           item == "t" || item == "s";
+    return item == "%" || item == "-" || item == "/" || item == "+" || item == "*" || item == "^" ||
+           item == "c" || item == "t" || item == "s";
 }
 
 }  // namespace game

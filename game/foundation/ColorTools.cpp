@@ -49,8 +49,11 @@ engine::Color32 ColorTools::HexToColor(std::string_view text) {
 
 std::string ColorTools::ColorToHex(const engine::Color& c) {
     // Clamped so an HDR channel still gives two digits.
-    auto channel = [](float v) { return engine::Mathf::Clamp(engine::Mathf::RoundToInt(v * 255.0f), 0, 255); };
-    return engine::Format("#{0:X2}{1:X2}{2:X2}{3:X2}", channel(c.r), channel(c.g), channel(c.b), channel(c.a));
+    auto channel = [](float v) {
+        return engine::Mathf::Clamp(engine::Mathf::RoundToInt(v * 255.0f), 0, 255);
+    };
+    return engine::Format("#{0:X2}{1:X2}{2:X2}{3:X2}", channel(c.r), channel(c.g), channel(c.b),
+                          channel(c.a));
 }
 
 }  // namespace game

@@ -49,7 +49,9 @@ void DataProgress::Reset(bool isSave) {
     if (isSave) Store();
 }
 
-float DataProgress::GetPercent() const { return static_cast<float>(step) / static_cast<float>(stepLen); }
+float DataProgress::GetPercent() const {
+    return static_cast<float>(step) / static_cast<float>(stepLen);
+}
 
 float DataProgress::GetLastPercent() const {
     int last = std::clamp(step - 1, 0, std::max(stepLen, 0));

@@ -10,7 +10,8 @@
 
 namespace game {
 
-std::vector<engine::Vector2> FastPoissonTools::Sample2D(uint32_t seed, float width, float height, float r, int k) {
+std::vector<engine::Vector2> FastPoissonTools::Sample2D(uint32_t seed, float width, float height, float r,
+                                                        int k) {
     std::vector<engine::Vector2> samples;
     if (!(width > 0) || !(height > 0) || !(r > 0) || !std::isfinite(width) || !std::isfinite(height) ||
         !std::isfinite(r))
@@ -24,7 +25,8 @@ std::vector<engine::Vector2> FastPoissonTools::Sample2D(uint32_t seed, float wid
     auto slot = [&](int row, int col) -> int& { return grid[static_cast<size_t>(row) * cols + col]; };
 
     engine::Random::InitState(seed);
-    engine::Vector2 first(engine::Random::Range(0.0f, 1.0f) * width, engine::Random::Range(0.0f, 1.0f) * height);
+    engine::Vector2 first(engine::Random::Range(0.0f, 1.0f) * width,
+                          engine::Random::Range(0.0f, 1.0f) * height);
     if (first.x >= width) first.x = std::nextafter(width, 0.0f);  // the draw includes 1; the area does not
     if (first.y >= height) first.y = std::nextafter(height, 0.0f);
     samples.push_back(first);
@@ -48,7 +50,8 @@ std::vector<engine::Vector2> FastPoissonTools::Sample2D(uint32_t seed, float wid
                 for (int cc = cellOf(c.x - r); cc <= cellOf(c.x + r) && !near; ++cc) {
                     if (rr < 0 || cc < 0 || rr >= rows || cc >= cols) continue;
                     int s = slot(rr, cc);
-                    if (s >= 0 && engine::Vector2::Distance(samples[static_cast<size_t>(s)], c) < r) near = true;
+                    if (s >= 0 && engine::Vector2::Distance(samples[static_cast<size_t>(s)], c) < r)
+                        near = true;
                 }
             }
             if (near) continue;

@@ -1,10 +1,11 @@
 // game/foundation/FrameworkTools.cpp
 #include "game/foundation/FrameworkTools.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <unistd.h>
 
 #include "engine/core/Runtime.h"
 #include "engine/format/Format.h"
@@ -26,7 +27,8 @@ std::vector<std::string_view> FrameworkTools::Split(std::string_view text, std::
     return items;
 }
 
-std::optional<std::vector<int>> FrameworkTools::stringToIntArray(std::string_view text, std::string_view flag) {
+std::optional<std::vector<int>> FrameworkTools::stringToIntArray(std::string_view text,
+                                                                 std::string_view flag) {
     auto items = Split(text, flag);
     std::vector<int> values(items.size(), 0);
     for (size_t i = 0; i < items.size(); ++i)
@@ -45,7 +47,8 @@ bool FrameworkTools::stringToIntArray(std::string_view text, std::span<int> arra
     return true;
 }
 
-std::optional<std::vector<bool>> FrameworkTools::stringToBoolArray(std::string_view text, std::string_view flag) {
+std::optional<std::vector<bool>> FrameworkTools::stringToBoolArray(std::string_view text,
+                                                                   std::string_view flag) {
     auto items = Split(text, flag);
     std::vector<bool> values(items.size(), false);
     for (size_t i = 0; i < items.size(); ++i) {
@@ -66,10 +69,18 @@ std::string FrameworkTools::IntArrayToString(std::span<const int> array) {
     return out;
 }
 
-float FrameworkTools::Random(float max) { return engine::Random::Range(0.0f, max); }
-float FrameworkTools::Random(float min, float max) { return engine::Random::Range(min, max); }
-int FrameworkTools::Random(int max) { return engine::Random::Range(0, max); }
-int FrameworkTools::Random(int min, int max) { return engine::Random::Range(min, max); }
+float FrameworkTools::Random(float max) {
+    return engine::Random::Range(0.0f, max);
+}
+float FrameworkTools::Random(float min, float max) {
+    return engine::Random::Range(min, max);
+}
+int FrameworkTools::Random(int max) {
+    return engine::Random::Range(0, max);
+}
+int FrameworkTools::Random(int min, int max) {
+    return engine::Random::Range(min, max);
+}
 
 int FrameworkTools::GetRandomId(std::span<const int> prob, int random) {
     int64_t sum = 0;
@@ -82,8 +93,8 @@ int FrameworkTools::GetRandomId(std::span<const int> prob, int random) {
 
 engine::Vector3 FrameworkTools::RanomdInCircle(float radius, const engine::Vector3& zeroDirection,
                                                const engine::Vector3& normal) {
-    engine::Vector3 dir = zeroDirection.Magnitude() <= 0.00001f ? engine::Vector3::Zero()
-                                                                 : zeroDirection.Normalized() * radius;
+    engine::Vector3 dir =
+        zeroDirection.Magnitude() <= 0.00001f ? engine::Vector3::Zero() : zeroDirection.Normalized() * radius;
     return engine::Quaternion::AngleAxis(Random(360.0f), normal) * dir;
 }
 
@@ -158,7 +169,8 @@ bool FrameworkTools::stringToVector3(std::string_view text, engine::Vector3& out
     return true;
 }
 
-bool FrameworkTools::stringToFloatArray(std::string_view text, std::vector<float>& out, std::string_view flag) {
+bool FrameworkTools::stringToFloatArray(std::string_view text, std::vector<float>& out,
+                                        std::string_view flag) {
     std::vector<float> values;
     for (std::string_view item : Split(text, flag)) {
         float v = 0;
@@ -172,7 +184,8 @@ bool FrameworkTools::stringToFloatArray(std::string_view text, std::vector<float
 std::string FrameworkTools::GetStringInBrackets(std::string_view text) {
     size_t open = text.rfind('(');
     size_t close = text.rfind(')');
-    if (open == std::string_view::npos || close == std::string_view::npos || close < open) return std::string(text);
+    if (open == std::string_view::npos || close == std::string_view::npos || close < open)
+        return std::string(text);
     return std::string(text.substr(open + 1, close - open - 1));
 }
 

@@ -52,7 +52,8 @@ public:
 
     // --- Vectors ---
 
-    static engine::Vector3 V3RotateAround(const engine::Vector3& source, const engine::Vector3& axis, float angle);
+    static engine::Vector3 V3RotateAround(const engine::Vector3& source, const engine::Vector3& axis,
+                                          float angle);
     static engine::Vector2 Vector3To2(const engine::Vector3& v) { return {v.x, v.z}; }
     static float DistanceXZ(const engine::Vector3& a, const engine::Vector3& b);
 
@@ -64,7 +65,8 @@ public:
     static engine::Transform* GetChild(engine::GameObject* object, std::string_view name);
     /// GetChild, then the component T on the found object (or, with isChild, on it or below).
     template <class T>
-    static T* FindChildComponentByName(engine::Transform* transform, std::string_view name, bool isChild = false);
+    static T* FindChildComponentByName(engine::Transform* transform, std::string_view name,
+                                       bool isChild = false);
     /// Destroys every child's object at the end of the frame; nothing for a null parent.
     static void ClearChild(engine::Transform* parent);
     /// Destroys every child's object at once.
@@ -99,7 +101,8 @@ public:
     /// text holds no such triple.
     static bool stringToVector3(std::string_view text, engine::Vector3& out);
     /// Split at the flag characters; empty items 0. False when an item is not a number.
-    static bool stringToFloatArray(std::string_view text, std::vector<float>& out, std::string_view flag = ",");
+    static bool stringToFloatArray(std::string_view text, std::vector<float>& out,
+                                   std::string_view flag = ",");
     /// The text between the last "(" and the last ")" after it; the text itself without such a pair.
     static std::string GetStringInBrackets(std::string_view text);
     /// The shortest text between the first `start` and the next `end`; empty when none.
@@ -107,7 +110,8 @@ public:
 };
 
 template <class T>
-T* FrameworkTools::FindChildComponentByName(engine::Transform* transform, std::string_view name, bool isChild) {
+T* FrameworkTools::FindChildComponentByName(engine::Transform* transform, std::string_view name,
+                                            bool isChild) {
     engine::Transform* child = GetChild(transform, name);
     if (!child) return nullptr;
     engine::GameObject* object = child->gameObject();

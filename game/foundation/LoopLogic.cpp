@@ -76,7 +76,8 @@ void LoopLogic::Update() {
     // Every running actor once, also when one finishes (and leaves the list) in this pass.
     pass_.assign(RuningActors.begin(), RuningActors.end());
     for (LoopActor* actor : pass_)
-        if (std::find(RuningActors.begin(), RuningActors.end(), actor) != RuningActors.end()) actor->Logic(dt);
+        if (std::find(RuningActors.begin(), RuningActors.end(), actor) != RuningActors.end())
+            actor->Logic(dt);
     tick += dt;
     if (tick < ActorMoveTime || Actors.empty()) return;
     tick = 0;

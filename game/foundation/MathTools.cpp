@@ -12,19 +12,21 @@ namespace game {
 using engine::Vector3;
 
 float MathTools::Lerp(float input_min, float input_max, float output_min, float output_max, float v) {
-    float t = input_min == input_max ? 0.0f : engine::Mathf::Clamp01((v - input_min) / (input_max - input_min));
+    float t =
+        input_min == input_max ? 0.0f : engine::Mathf::Clamp01((v - input_min) / (input_max - input_min));
     return output_min + (output_max - output_min) * t;
 }
 
-Vector3 MathTools::GetSplinePoint(std::span<const Vector3> points, const engine::Transform* transform, float t) {
+Vector3 MathTools::GetSplinePoint(std::span<const Vector3> points, const engine::Transform* transform,
+                                  float t) {
     auto at = [&](size_t i) { return transform ? transform->TransformPoint(points[i]) : points[i]; };
     if (points.size() < 4) return points.empty() ? Vector3::Zero() : at(0);
     int n = static_cast<int>(points.size());
     float u = static_cast<float>(n - 3) * t;
     int i = std::clamp(engine::Mathf::FloorToInt(u), 0, n - 4);
     float s = u - static_cast<float>(i);
-    Vector3 p0 = at(static_cast<size_t>(i)), p1 = at(static_cast<size_t>(i + 1)), p2 = at(static_cast<size_t>(i + 2)),
-            p3 = at(static_cast<size_t>(i + 3));
+    Vector3 p0 = at(static_cast<size_t>(i)), p1 = at(static_cast<size_t>(i + 1)),
+            p2 = at(static_cast<size_t>(i + 2)), p3 = at(static_cast<size_t>(i + 3));
     return 0.5f * (2.0f * p1 + (p2 - p0) * s + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * (s * s) +
                    (-1.0f * p0 + 3.0f * p1 - 3.0f * p2 + p3) * (s * s * s));
 }
@@ -41,7 +43,8 @@ Vector3 MathTools::GetBezierPoint(const Vector3& p0, const Vector3& p1, const Ve
     return Vector3::Lerp(Vector3::Lerp(a, b, t), Vector3::Lerp(b, c, t), t);
 }
 
-void MathTools::ComputeCatPoints(std::array<Vector3, 4>& out, std::span<const Vector3> points, int i, bool closed) {
+void MathTools::ComputeCatPoints(std::array<Vector3, 4>& out, std::span<const Vector3> points, int i,
+                                 bool closed) {
     int n = static_cast<int>(points.size());
     auto get = [&](int k) -> Vector3 {
         if (closed) return points[static_cast<size_t>(((k % n) + n) % n)];
@@ -98,9 +101,13 @@ int MathTools::GetIntersection(const Vector3& a, const Vector3& b, const Vector3
     return s >= 0 && s <= 1 && u >= 0 && u <= 1 ? 1 : -1;
 }
 
-Vector3 MathTools::Abs(const Vector3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+Vector3 MathTools::Abs(const Vector3& v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
 
-bool MathTools::Equals(float a, float b) { return std::fabs(a - b) <= std::numeric_limits<float>::denorm_min(); }
+bool MathTools::Equals(float a, float b) {
+    return std::fabs(a - b) <= std::numeric_limits<float>::denorm_min();
+}
 
 float MathTools::PerlinNoiseRandom(float a, float b, float x, float y) {
     return std::min(a, b) + std::fabs(a - b) * engine::Mathf::PerlinNoise(x, y);
@@ -131,7 +138,9 @@ float MathTools::NextGaussian() {
     return u * std::sqrt(-2.0f * std::log(s) / s);
 }
 
-float MathTools::NextGaussian(float mean, float deviation) { return NextGaussian() * deviation + mean; }
+float MathTools::NextGaussian(float mean, float deviation) {
+    return NextGaussian() * deviation + mean;
+}
 
 float MathTools::NextGaussian(float mean, float deviation, float min, float max) {
     float x;

@@ -23,13 +23,14 @@ public:
     /// A point on the uniform Catmull-Rom curve through at least four points (t 0 gives the
     /// second point, t 1 the second-to-last), through the transform when one is given. Fewer
     /// points give the zero vector (or the only point).
-    static engine::Vector3 GetSplinePoint(std::span<const engine::Vector3> points, const engine::Transform* transform,
-                                          float t);
+    static engine::Vector3 GetSplinePoint(std::span<const engine::Vector3> points,
+                                          const engine::Transform* transform, float t);
     static engine::Vector3 GetBezierPoint(const engine::Vector3& start, const engine::Vector3& mid,
                                           const engine::Vector3& end, float t);
     static engine::Vector3 GetBezierPoint(const engine::Vector3& p0, const engine::Vector3& p1,
                                           const engine::Vector3& p2, const engine::Vector3& p3, float t);
-    static engine::Vector3 GetBSplinePoint(std::span<const engine::Vector3> points, float percent, bool closed);
+    static engine::Vector3 GetBSplinePoint(std::span<const engine::Vector3> points, float percent,
+                                           bool closed);
     static engine::Vector3 GetBSplinePoint(std::span<const engine::Vector3> points, float t, int segment,
                                            bool closed);
 
@@ -62,8 +63,8 @@ public:
     static float NextGaussian(float mean, float deviation, float min, float max);
 
 private:
-    static void ComputeCatPoints(std::array<engine::Vector3, 4>& out, std::span<const engine::Vector3> points, int i,
-                                 bool closed);
+    static void ComputeCatPoints(std::array<engine::Vector3, 4>& out, std::span<const engine::Vector3> points,
+                                 int i, bool closed);
 };
 
 }  // namespace game

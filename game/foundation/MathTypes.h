@@ -37,14 +37,14 @@ public:
     }
     Rect3D(const engine::Vector3& center, float width, float height)
         : Rect3D(center, engine::Quaternion::Identity(), width, height) {}
-    Rect3D(const engine::Vector3& center, const engine::Vector3& normal, const engine::Vector3& forward, float width,
-           float height) {
+    Rect3D(const engine::Vector3& center, const engine::Vector3& normal, const engine::Vector3& forward,
+           float width, float height) {
         Set(center, normal, forward, width, height);
     }
     void Set(const engine::Vector3& center, const engine::Quaternion& rotation, float width, float height);
     /// Looks along forward with normal as up.
-    void Set(const engine::Vector3& center, const engine::Vector3& normal, const engine::Vector3& forward, float width,
-             float height);
+    void Set(const engine::Vector3& center, const engine::Vector3& normal, const engine::Vector3& forward,
+             float width, float height);
 
     engine::Vector3 TopLeft() const { return Center - Right * (Width / 2) + Forward * (Height / 2); }
     engine::Vector3 TopRight() const { return Center + Right * (Width / 2) + Forward * (Height / 2); }
@@ -131,8 +131,8 @@ public:
 class GridTools {
 public:
     /// Rasterises an ellipse of the size around (startX, startY).
-    static void DrawCircleGrids(IGridDrawCircle& drawer, const engine::Vector2& size, GridDrawType type, int startX,
-                                int startY);
+    static void DrawCircleGrids(IGridDrawCircle& drawer, const engine::Vector2& size, GridDrawType type,
+                                int startX, int startY);
 
 private:
     static bool filled(float x, float y, float radius, float ratio);

@@ -15,9 +15,12 @@ void SimplePoolContainer::Awake() {
     for (int i = 0; i < self->childCount(); ++i) pool.Add(engine::Ref<engine::Transform>(self->GetChild(i)));
 }
 
-engine::Transform* SimplePoolContainer::Get() { return pool.Get().get(); }
+engine::Transform* SimplePoolContainer::Get() {
+    return pool.Get().get();
+}
 
-engine::Transform* SimplePoolContainer::GetWithParams(const engine::Vector3& worldPosition, float delayToRecyle) {
+engine::Transform* SimplePoolContainer::GetWithParams(const engine::Vector3& worldPosition,
+                                                      float delayToRecyle) {
     engine::Transform* t = Get();
     if (!t) return nullptr;  // a pooled object destroyed by someone else
     t->gameObject()->SetActive(true);

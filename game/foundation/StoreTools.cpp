@@ -12,25 +12,39 @@
 namespace game {
 namespace {
 
-engine::KeyValueStore& Store() { return engine::KeyValueStore::Main(); }
+engine::KeyValueStore& Store() {
+    return engine::KeyValueStore::Main();
+}
 
 void WarnUnparsable(std::string_view key, std::string_view kind, std::string_view text) {
-    engine::Log::Warning(engine::Format("StoreTools: \"{0}\" holds \"{1}\", which is not {2}; using the default",
-                                        key, text, kind));
+    engine::Log::Warning(engine::Format(
+        "StoreTools: \"{0}\" holds \"{1}\", which is not {2}; using the default", key, text, kind));
 }
 
 }  // namespace
 
-void StoreTools::SetInt(std::string_view key, int v) { Store().SetInt(key, v); }
-int StoreTools::GetInt(std::string_view key, int defaultValue) { return Store().GetInt(key, defaultValue); }
-void StoreTools::SetFloat(std::string_view key, float v) { Store().SetFloat(key, v); }
-float StoreTools::GetFloat(std::string_view key, float defaultValue) { return Store().GetFloat(key, defaultValue); }
-void StoreTools::SetString(std::string_view key, std::string_view v) { Store().SetString(key, v); }
+void StoreTools::SetInt(std::string_view key, int v) {
+    Store().SetInt(key, v);
+}
+int StoreTools::GetInt(std::string_view key, int defaultValue) {
+    return Store().GetInt(key, defaultValue);
+}
+void StoreTools::SetFloat(std::string_view key, float v) {
+    Store().SetFloat(key, v);
+}
+float StoreTools::GetFloat(std::string_view key, float defaultValue) {
+    return Store().GetFloat(key, defaultValue);
+}
+void StoreTools::SetString(std::string_view key, std::string_view v) {
+    Store().SetString(key, v);
+}
 std::string StoreTools::GetString(std::string_view key, std::string_view defaultValue) {
     return Store().GetString(key, defaultValue);
 }
 
-void StoreTools::SetLong(std::string_view key, int64_t v) { Store().SetString(key, std::to_string(v)); }
+void StoreTools::SetLong(std::string_view key, int64_t v) {
+    Store().SetString(key, std::to_string(v));
+}
 
 int64_t StoreTools::GetLong(std::string_view key) {
     std::string text = Store().GetString(key, "0");
@@ -42,7 +56,9 @@ int64_t StoreTools::GetLong(std::string_view key) {
     return v;
 }
 
-void StoreTools::SetBool(std::string_view key, bool v) { Store().SetInt(key, v ? 1 : 0); }
+void StoreTools::SetBool(std::string_view key, bool v) {
+    Store().SetInt(key, v ? 1 : 0);
+}
 
 bool StoreTools::GetBool(std::string_view key, bool defaultValue) {
     return Store().GetInt(key, defaultValue ? 1 : 0) == 1;
@@ -89,8 +105,14 @@ int64_t StoreTools::GetTimeStamp(std::string_view key, int64_t defaultValue) {
     return v;
 }
 
-void StoreTools::Delete(std::string_view key) { Store().DeleteKey(key); }
-void StoreTools::Clean() { Store().DeleteAll(); }
-void StoreTools::Save() { Store().Save(); }
+void StoreTools::Delete(std::string_view key) {
+    Store().DeleteKey(key);
+}
+void StoreTools::Clean() {
+    Store().DeleteAll();
+}
+void StoreTools::Save() {
+    Store().Save();
+}
 
 }  // namespace game

@@ -9,7 +9,9 @@
 
 namespace game {
 namespace {
-size_t Slot(int n) { return static_cast<size_t>(n < 0 ? 0 : (n > 4 ? 4 : n)); }
+size_t Slot(int n) {
+    return static_cast<size_t>(n < 0 ? 0 : (n > 4 ? 4 : n));
+}
 }  // namespace
 
 const std::array<std::string_view, 4> StringExtents::string_Rank_Map = {"{0}ST", "{0}ND", "{0}RD", "{0}TH"};
@@ -18,11 +20,17 @@ const std::array<std::string_view, 5> StringExtents::string_N_Map = {"{0:N0}", "
 const std::array<std::string_view, 5> StringExtents::string_D_Map = {"D0", "D1", "D2", "D3", "D4"};
 const std::array<std::string_view, 5> StringExtents::string_F_Map = {"F0", "F1", "F2", "F3", "F4"};
 
-std::string StringExtents::ToD(int64_t value, int n) { return engine::FormatValue(value, string_D_Map[Slot(n)]); }
+std::string StringExtents::ToD(int64_t value, int n) {
+    return engine::FormatValue(value, string_D_Map[Slot(n)]);
+}
 
-std::string StringExtents::ToF(double value, int n) { return engine::FormatValue(value, string_F_Map[Slot(n)]); }
+std::string StringExtents::ToF(double value, int n) {
+    return engine::FormatValue(value, string_F_Map[Slot(n)]);
+}
 
-std::string StringExtents::ToN(double value, int n) { return engine::Format(string_N_Map[Slot(n)], value); }
+std::string StringExtents::ToN(double value, int n) {
+    return engine::Format(string_N_Map[Slot(n)], value);
+}
 
 std::string StringExtents::ToRank(int value, int offset) {
     int64_t index = static_cast<int64_t>(value) + offset;

@@ -43,7 +43,8 @@ inline void FillByIndex(std::vector<int>& list, bool isAdd = true, int start = 0
     if (isAdd) {
         for (int i = 0; i < n; ++i) list.push_back(start + i);
     } else {
-        for (int i = 0; i < n && i < static_cast<int>(list.size()); ++i) list[static_cast<size_t>(i)] = start + i;
+        for (int i = 0; i < n && i < static_cast<int>(list.size()); ++i)
+            list[static_cast<size_t>(i)] = start + i;
     }
 }
 /// Element i = the format filled with i.

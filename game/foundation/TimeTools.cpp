@@ -21,24 +21,34 @@ int64_t ToInt64Clamped(double v) {
     return static_cast<int64_t>(v);
 }
 
-engine::DateTime LocalNow() { return engine::Clock::Current().LocalNow(); }
+engine::DateTime LocalNow() {
+    return engine::Clock::Current().LocalNow();
+}
 
-bool IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool IsLeapYear(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 }  // namespace
 
 const engine::DateTime TimeTools::utcStart{};
-const std::array<std::string_view, 12> TimeTools::monthDes = {
-    "Jan", "Feb", "Mar", "Apr", "May", "June", "July", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const std::array<std::string_view, 12> TimeTools::monthDes = {"Jan",  "Feb", "Mar", "Apr", "May", "June",
+                                                              "July", "Aug", "Sep", "Oct", "Nov", "Dec"};
 const std::array<std::string_view, 12> TimeTools::monthDesAll = {
     "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December"};
 
-int64_t TimeTools::TimeStampSnd() { return ToInt64Clamped(engine::Clock::Current().NowUtc()); }
+int64_t TimeTools::TimeStampSnd() {
+    return ToInt64Clamped(engine::Clock::Current().NowUtc());
+}
 
-int64_t TimeTools::TimeStampMin() { return ToInt64Clamped(engine::Clock::Current().NowUtc() / 60.0); }
+int64_t TimeTools::TimeStampMin() {
+    return ToInt64Clamped(engine::Clock::Current().NowUtc() / 60.0);
+}
 
-int64_t TimeTools::TimeStampSndByDay() { return TimeStampSnd() / SecondInDay * SecondInDay; }
+int64_t TimeTools::TimeStampSndByDay() {
+    return TimeStampSnd() / SecondInDay * SecondInDay;
+}
 
 uint64_t TimeTools::TimeStampMilliseconds() {
     double ms = engine::Clock::Current().NowUtc() * 1000.0;
@@ -47,7 +57,9 @@ uint64_t TimeTools::TimeStampMilliseconds() {
     return static_cast<uint64_t>(ms);
 }
 
-bool TimeTools::IsNewDay(int64_t stamp) { return TimeStampSnd() - stamp > SecondInDay; }
+bool TimeTools::IsNewDay(int64_t stamp) {
+    return TimeStampSnd() - stamp > SecondInDay;
+}
 
 std::string TimeTools::Time2HMS(int64_t seconds) {
     return StringExtents::ToD(seconds / 3600, 2) + ":" + StringExtents::ToD(seconds % 3600 / 60, 2) + ":" +
@@ -104,12 +116,22 @@ int TimeTools::HMS2Time(std::string_view text) {
     return static_cast<int>(total);
 }
 
-int TimeTools::Year() { return LocalNow().year; }
-int TimeTools::Month() { return LocalNow().month; }
-int TimeTools::Day() { return LocalNow().day; }
-int TimeTools::DayInWeek() { return LocalNow().dayOfWeek; }
+int TimeTools::Year() {
+    return LocalNow().year;
+}
+int TimeTools::Month() {
+    return LocalNow().month;
+}
+int TimeTools::Day() {
+    return LocalNow().day;
+}
+int TimeTools::DayInWeek() {
+    return LocalNow().dayOfWeek;
+}
 
-std::string_view TimeTools::MonthString() { return monthDes[static_cast<size_t>(Month() - 1)]; }
+std::string_view TimeTools::MonthString() {
+    return monthDes[static_cast<size_t>(Month() - 1)];
+}
 
 std::string_view TimeTools::MonthInString(int month, bool isAll) {
     if (month < 0 || month >= 12) return {};

@@ -15,7 +15,9 @@
 
 namespace game {
 
-GP_REGISTER(TimerCountdown, "TimerCountdown", "Game.TimerCountdown") { t.Field("DumpRate", &TimerCountdown::DumpRate); }
+GP_REGISTER(TimerCountdown, "TimerCountdown", "Game.TimerCountdown") {
+    t.Field("DumpRate", &TimerCountdown::DumpRate);
+}
 
 void TimerCountdown::Awake() {
     if (I && I != this) {
@@ -25,8 +27,8 @@ void TimerCountdown::Awake() {
     I = this;
     if (gameObject()->transform()->parent() == nullptr) engine::DontDestroyOnLoad(gameObject());
     if (DumpRate <= 0) {
-        engine::Log::Error(engine::Format("TimerCountdown: a DumpRate of {0} is not supported; using {1}", DumpRate,
-                                          kDefaultDumpRate));
+        engine::Log::Error(engine::Format("TimerCountdown: a DumpRate of {0} is not supported; using {1}",
+                                          DumpRate, kDefaultDumpRate));
         DumpRate = kDefaultDumpRate;
     }
 }
@@ -82,7 +84,8 @@ TimerCountdownNode* TimerCountdown::RegisterNode(std::unique_ptr<TimerCountdownN
 TimerCountdownNode* TimerCountdown::FindNode(std::string_view key, const char* caller) const {
     auto it = IdMap.find(std::string(key));
     if (it == IdMap.end() || it->second >= NodeList.size()) {
-        engine::Log::Error(engine::Format("TimerCountdown.{0}: no countdown is registered under \"{1}\"", caller, key));
+        engine::Log::Error(
+            engine::Format("TimerCountdown.{0}: no countdown is registered under \"{1}\"", caller, key));
         return nullptr;
     }
     return NodeList[it->second].get();
@@ -144,11 +147,12 @@ void TimerCountdown::StepNode(TimerCountdownNode* node) {
         node->Step();
         OnStep.Invoke(node->key, *node);
     } catch (const std::exception& ex) {
-        engine::Log::Error("TimerCountdown: the countdown \"" + node->key + "\" failed at a tick and was stopped: " +
-                           ex.what());
+        engine::Log::Error("TimerCountdown: the countdown \"" + node->key +
+                           "\" failed at a tick and was stopped: " + ex.what());
         node->Stop();
     } catch (...) {
-        engine::Log::Error("TimerCountdown: the countdown \"" + node->key + "\" failed at a tick and was stopped");
+        engine::Log::Error("TimerCountdown: the countdown \"" + node->key +
+                           "\" failed at a tick and was stopped");
         node->Stop();
     }
 }
@@ -167,7 +171,8 @@ void TimerCountdown::ResumeAll() {
 
 bool TimerCountdown::SetDumpRate(int rate) {
     if (rate <= 0) {
-        engine::Log::Error(engine::Format("TimerCountdown: a DumpRate of {0} is refused; keeping {1}", rate, DumpRate));
+        engine::Log::Error(
+            engine::Format("TimerCountdown: a DumpRate of {0} is refused; keeping {1}", rate, DumpRate));
         return false;
     }
     DumpRate = rate;

@@ -89,7 +89,9 @@ T* TimerCountdown::GetNode(std::string_view key) const {
     TimerCountdownNode* node = FindNode(key, "GetNode");
     if (!node) return nullptr;
     T* typed = dynamic_cast<T*>(node);
-    if (!typed) engine::Log::Error("TimerCountdown.GetNode: \"" + std::string(key) + "\" is a countdown of another type");
+    if (!typed)
+        engine::Log::Error("TimerCountdown.GetNode: \"" + std::string(key) +
+                           "\" is a countdown of another type");
     return typed;
 }
 

@@ -36,7 +36,8 @@ void TimerCountdownEvent::Invoke(const std::string& key, TimerCountdownNode& nod
         try {
             callback(key, node);
         } catch (const std::exception& ex) {
-            engine::Log::Error("TimerCountdown: a listener of \"" + key + "\" failed and was removed: " + ex.what());
+            engine::Log::Error("TimerCountdown: a listener of \"" + key +
+                               "\" failed and was removed: " + ex.what());
             entries_[i].removed = true;
         } catch (...) {
             engine::Log::Error("TimerCountdown: a listener of \"" + key + "\" failed and was removed");

@@ -11,10 +11,14 @@ namespace game {
 
 std::string_view TCDItemName(TCDItem item) {
     switch (item) {
-        case TCDItem::Power: return "Power";
-        case TCDItem::Collect: return "Collect";
-        case TCDItem::IdelBall: return "IdelBall";
-        case TCDItem::LevelTask: return "LevelTask";
+        case TCDItem::Power:
+            return "Power";
+        case TCDItem::Collect:
+            return "Collect";
+        case TCDItem::IdelBall:
+            return "IdelBall";
+        case TCDItem::LevelTask:
+            return "LevelTask";
     }
     return {};
 }

@@ -57,7 +57,9 @@ void VxLerpAnimation::PlayBack() {
     InitLerp();
 }
 
-void VxLerpAnimation::LerpPingPang(float p) { Lerp(!isForward && pingPang ? 1 - p : p, false, true); }
+void VxLerpAnimation::LerpPingPang(float p) {
+    Lerp(!isForward && pingPang ? 1 - p : p, false, true);
+}
 
 void VxLerpAnimation::AddEventByPercent(float progress, std::function<void()> action) {
     VxLerpEvent e;
@@ -84,7 +86,9 @@ void VxLerpAnimation::Logic(float dt) {
     CleanExec(false);
 }
 
-void VxLerpAnimation::_OnExecEvent(float p) { ExecEvent(!isForward && pingPang ? 1 - p : p); }
+void VxLerpAnimation::_OnExecEvent(float p) {
+    ExecEvent(!isForward && pingPang ? 1 - p : p);
+}
 
 void VxLerpAnimation::_Lerp(float value, bool /*event*/) {
     VxLerpGroup::_Lerp(value, true);

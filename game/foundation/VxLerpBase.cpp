@@ -3,7 +3,9 @@
 
 namespace game {
 
-GP_REGISTER(VxLerpEvent, "VxLerpEvent", "Vx.Lerp.VxLerpEvent") { t.Field("progress", &VxLerpEvent::progress); }
+GP_REGISTER(VxLerpEvent, "VxLerpEvent", "Vx.Lerp.VxLerpEvent") {
+    t.Field("progress", &VxLerpEvent::progress);
+}
 
 GP_REGISTER(VxLerpBase, "VxLerpBase", "Vx.Lerp.VxLerpBase") {
     t.Field("percent", &VxLerpBase::percent)
@@ -15,7 +17,9 @@ GP_REGISTER(VxLerpBase, "VxLerpBase", "Vx.Lerp.VxLerpBase") {
         .Field("lockByGroup", &VxLerpBase::lockByGroup);
 }
 
-void VxLerpBase::Init() { CleanExec(true); }
+void VxLerpBase::Init() {
+    CleanExec(true);
+}
 
 void VxLerpBase::Lerp(float p, bool isGroup, bool event) {
     if (isGroup && lockByGroup) return;

@@ -155,11 +155,8 @@ TEST(ColorToolsTest, HexAndHsv) {
         engine::Color32 expected;
     };
     const Case cases[] = {
-        {"#FF8000", {255, 128, 0, 255}},
-        {"ff800080", {255, 128, 0, 128}},
-        {"#12345", {255, 255, 255, 255}},
-        {"zz0000", {255, 255, 255, 255}},
-        {"", {255, 255, 255, 255}},
+        {"#FF8000", {255, 128, 0, 255}},  {"ff800080", {255, 128, 0, 128}}, {"#12345", {255, 255, 255, 255}},
+        {"zz0000", {255, 255, 255, 255}}, {"", {255, 255, 255, 255}},
     };
     for (const Case& c : cases) EXPECT_EQ(ColorTools::HexToColor(c.text), c.expected) << c.text;
     EXPECT_EQ(ColorTools::ColorToHex(engine::Color(1, 0.5f, 0, 1)), "#FF8000FF");
@@ -169,6 +166,47 @@ TEST(ColorToolsTest, HexAndHsv) {
     EXPECT_FLOAT_EQ(c.b, expected.b);
     EXPECT_EQ(c.a, 1.0f);
     EXPECT_FLOAT_EQ(ColorTools::CreateColor(255, 0, 51, 255).b, 0.2f);
+}
+
+}  // namespace
+}  // namespace game
+
+#include "engine/math/Rect.h"
+#include "game/foundation/StateLogic.h"
+#include "game/foundation/VectorExtensionMethodes.h"
+
+namespace game {
+namespace {
+
+TEST(VectorExtensionMethodesTest, RayFromTheCentreLeavesTheRect) {
+    namespace vx = VectorExtensionMethodes;
+    engine::Rect r(0, 0, 4, 2);
+    EXPECT_EQ(vx::IntersectionWithRayFromCenter(r, {4, 1}), engine::Vector2(4, 1));
+    EXPECT_EQ(vx::IntersectionWithRayFromCenter(r, {2, 5}), engine::Vector2(2, 2));
+    EXPECT_EQ(vx::IntersectionWithRayFromCenter(r, {2, 1}), engine::Vector2(2, 1));
+    EXPECT_EQ(vx::Normalized_XZ({3, 9, 4}, {0, 0, 0}), engine::Vector3(0.6f, 0, 0.8f));
+    EXPECT_EQ(vx::ToArrayString({1, 2.5f, 3}, 1), "1.0,2.5,3.0");
+}
+
+TEST(StateLogicTest, TimerRunsItsStatesOnScaledTime) {
+    struct Timer : TimerStateLogic {
+        int begins = 0, ends = 0;
+        void OnBegin() override { ++begins; }
+        void OnEnd() override { ++ends; }
+    } timer;
+    timer.Init();
+    timer.Start(0.5f);
+    EXPECT_EQ(timer.begins, 1);
+    EXPECT_EQ(timer.status(), 2);
+    engine::Time::deltaTime = 0.25f;
+    timer.Logic();
+    EXPECT_EQ(timer.status(), 2);
+    timer.Logic();
+    EXPECT_EQ(timer.status(), 3);
+    timer.Logic();
+    EXPECT_EQ(timer.ends, 1);
+    EXPECT_EQ(timer.status(), 0);
+    engine::Time::Reset();
 }
 
 }  // namespace

@@ -20,8 +20,10 @@ TEST(MathToolsTest, RangeRemapIsClamped) {
     struct Case {
         float inMin, inMax, v, expected;
     };
-    const Case cases[] = {{0, 10, 5, 150}, {0, 10, 15, 200}, {0, 10, -5, 100}, {3, 3, 7, 100}, {10, 0, 2.5f, 175}};
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(MathTools::Lerp(c.inMin, c.inMax, 100, 200, c.v), c.expected) << c.v;
+    const Case cases[] = {
+        {0, 10, 5, 150}, {0, 10, 15, 200}, {0, 10, -5, 100}, {3, 3, 7, 100}, {10, 0, 2.5f, 175}};
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(MathTools::Lerp(c.inMin, c.inMax, 100, 200, c.v), c.expected) << c.v;
     EXPECT_FLOAT_EQ(FloatLerpConvert(0, 10, 100, 200).Lerp(5), 150);
 }
 
@@ -109,7 +111,8 @@ TEST(GridToolsTest, FilledEllipseCells) {
     GridTools::DrawCircleGrids(thick, {2.5f, 2.5f}, GridDrawType::thick, 0, 0);
     EXPECT_FALSE(thick.cells.contains({0, 0}));  // the rim only
     EXPECT_TRUE(thick.cells.contains({2, 0}));
-    for (const auto& cell : thick.cells) EXPECT_TRUE(fill.cells.contains({cell.first + 10, cell.second + 20}));
+    for (const auto& cell : thick.cells)
+        EXPECT_TRUE(fill.cells.contains({cell.first + 10, cell.second + 20}));
 }
 
 }  // namespace

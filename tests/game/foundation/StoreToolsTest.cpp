@@ -1,6 +1,4 @@
 // tests/game/foundation/StoreToolsTest.cpp
-#include "game/foundation/StoreTools.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,6 +9,7 @@
 #include "game/foundation/DataProgress.h"
 #include "game/foundation/DateHelper.h"
 #include "game/foundation/FrameworkTools.h"
+#include "game/foundation/StoreTools.h"
 
 namespace game {
 namespace {
@@ -49,8 +48,8 @@ TEST_F(StoreToolsTest, BoolIsTrueOnlyForAStoredOne) {
         bool expected;
     };
     const Case cases[] = {
-        {1, false, true},           {0, true, false},          {2, true, false},
-        {-1, true, false},          {std::nullopt, true, true}, {std::nullopt, false, false},
+        {1, false, true},  {0, true, false},           {2, true, false},
+        {-1, true, false}, {std::nullopt, true, true}, {std::nullopt, false, false},
     };
     for (const Case& c : cases) {
         store().DeleteAll();
@@ -71,8 +70,8 @@ TEST_F(StoreToolsTest, IntArrayReads) {
         {"1,,3", std::vector<int>{1, 0, 3}},
         {" -4 ,+5", std::vector<int>{-4, 5}},
         {"7", std::vector<int>{7}},
-        {"1,x,3", std::nullopt},           // not decimal: the default, with a warning
-        {"1,99999999999", std::nullopt},   // out of the int range
+        {"1,x,3", std::nullopt},          // not decimal: the default, with a warning
+        {"1,99999999999", std::nullopt},  // out of the int range
     };
     for (const Case& c : cases) {
         store().DeleteAll();
@@ -99,9 +98,8 @@ TEST_F(StoreToolsTest, IntArrayInPlace) {
         std::array<int, 2> after;
     };
     const Case cases[] = {
-        {"7,8,9", true, {7, 8}}, {"4,", true, {4, -1}}, {",5", true, {-1, 5}},
-        {"", false, {-1, -1}},   {"4,y", false, {-1, -1}},
-        {"4,5,z", true, {4, 5}},  // items past the array are not read
+        {"7,8,9", true, {7, 8}},  {"4,", true, {4, -1}},   {",5", true, {-1, 5}}, {"", false, {-1, -1}},
+        {"4,y", false, {-1, -1}}, {"4,5,z", true, {4, 5}},  // items past the array are not read
     };
     for (const Case& c : cases) {
         store().SetString("A", c.stored);

@@ -1,12 +1,11 @@
 // tests/game/foundation/TimeToolsTest.cpp
-#include "game/foundation/TimeTools.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 #include "engine/core/Clock.h"
+#include "game/foundation/TimeTools.h"
 
 namespace game {
 namespace {
@@ -85,11 +84,11 @@ TEST(TimeToolsTest, DurationTexts) {
         const char* snap;
     };
     const Case cases[] = {
-        {0, "00:00:00", "00:00", "0s"},        {59, "00:00:59", "00:59", "59s"},
-        {60, "00:01:00", "01:00", "1m"},       {125, "00:02:05", "02:05", "2m"},
-        {3599, "00:59:59", "59:59", "59m"},    {3600, "01:00:00", "00:00", "1h"},
-        {3725, "01:02:05", "02:05", "1h"},     {7300, "02:01:40", "01:40", "2h"},
-        {90000, "25:00:00", "00:00", "25h"},   {360000, "100:00:00", "00:00", "100h"},
+        {0, "00:00:00", "00:00", "0s"},      {59, "00:00:59", "00:59", "59s"},
+        {60, "00:01:00", "01:00", "1m"},     {125, "00:02:05", "02:05", "2m"},
+        {3599, "00:59:59", "59:59", "59m"},  {3600, "01:00:00", "00:00", "1h"},
+        {3725, "01:02:05", "02:05", "1h"},   {7300, "02:01:40", "01:40", "2h"},
+        {90000, "25:00:00", "00:00", "25h"}, {360000, "100:00:00", "00:00", "100h"},
         {-5, "00:00:-05", "00:-05", "-5s"},
     };
     for (const Case& c : cases) {
@@ -106,9 +105,16 @@ TEST(TimeToolsTest, Hms2TimeParsesTwoOrThreeParts) {
         int seconds;
     };
     const Case cases[] = {
-        {"1:30", 90},          {"1:00:05", 3605}, {"45", 0},       {"1:2:3:4", 0},
-        {"1\xEF\xBC\x9A" "30", 90},  // full-width colon
-        {"1:", 0},             {"a:30", 0},       {" 2 : 05 ", 125},
+        {"1:30", 90},
+        {"1:00:05", 3605},
+        {"45", 0},
+        {"1:2:3:4", 0},
+        {"1\xEF\xBC\x9A"
+         "30",
+         90},  // full-width colon
+        {"1:", 0},
+        {"a:30", 0},
+        {" 2 : 05 ", 125},
     };
     for (const Case& c : cases) EXPECT_EQ(TimeTools::HMS2Time(c.text), c.seconds) << c.text;
 }

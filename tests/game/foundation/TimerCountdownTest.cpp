@@ -1,6 +1,4 @@
 // tests/game/foundation/TimerCountdownTest.cpp
-#include "game/foundation/TimerCountdown.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,6 +13,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "game/foundation/TimeChecker.h"
 #include "game/foundation/TimeTools.h"
+#include "game/foundation/TimerCountdown.h"
 
 namespace game {
 namespace {
@@ -113,9 +112,11 @@ TEST_F(TimerCountdownTest, SurvivesARestart) {
         EXPECT_EQ(TimerCountdown::I, nullptr);
         clock.Advance(c.closedFor);
         Session s;
-        auto* node = static_cast<CountingNode*>(s.ticker->RegisterNode(std::make_unique<CountingNode>("Box")));
+        auto* node =
+            static_cast<CountingNode*>(s.ticker->RegisterNode(std::make_unique<CountingNode>("Box")));
         EXPECT_EQ(s.ticker->IsRunning(node), c.running) << c.closedFor;
-        EXPECT_EQ(node->status, c.running ? TimerCountdownStatus::Loop : TimerCountdownStatus::Over) << c.closedFor;
+        EXPECT_EQ(node->status, c.running ? TimerCountdownStatus::Loop : TimerCountdownStatus::Over)
+            << c.closedFor;
         if (c.running) {
             EXPECT_EQ(node->countdown, c.countdown) << c.closedFor;
         }
@@ -135,14 +136,15 @@ TEST_F(TimerCountdownTest, EnergyCatchUpAcrossARestart) {
         {120, 3, 3, 179},
         {kPeriod, 3, 4, kPeriod},  // exactly one period: ends at the first tick instead of stalling
         {420, 4, 4, 179},
-        {5 * kPeriod, 5, 5, 0},    // capped: stopped
+        {5 * kPeriod, 5, 5, 0},  // capped: stopped
     };
     for (const Case& c : cases) {
         engine::KeyValueStore::Main().DeleteAll();
         clock.Set(kStart);
         {
             Session s;
-            auto* energy = static_cast<EnergyNode*>(s.ticker->RegisterNode(std::make_unique<EnergyNode>(3, 5)));
+            auto* energy =
+                static_cast<EnergyNode*>(s.ticker->RegisterNode(std::make_unique<EnergyNode>(3, 5)));
             energy->UpdatePower(0);  // below the cap: begins a period
             s.ticker->OnApplicationPause(true);
         }
@@ -291,7 +293,8 @@ TEST_F(TimerCountdownTest, TicksRunOnGameTimeAndStopAtTimeScaleZero) {
 TEST_F(TimerCountdownTest, AThrowingCountdownIsStoppedAndTheTickGoesOn) {
     engine::CapturingLogSink log;
     Session s;
-    auto* broken = static_cast<CountingNode*>(s.ticker->RegisterNode(std::make_unique<CountingNode>("Broken")));
+    auto* broken =
+        static_cast<CountingNode*>(s.ticker->RegisterNode(std::make_unique<CountingNode>("Broken")));
     s.ticker->RegisterNode(std::make_unique<CountingNode>("Fine"));
     broken->throwOnEnd = true;
     s.ticker->Begin("Broken", 1);
@@ -320,7 +323,8 @@ TEST_F(TimerCountdownTest, AListenerWhoseOwnerWasDestroyedIsNotCalled) {
     s.ticker->RegisterNode(std::make_unique<CountingNode>("Box"));
     auto* owner = engine::GameObject::Create("Label");
     int calls = 0;
-    s.ticker->OnBegin.Add([&](const std::string&, TimerCountdownNode&) { ++calls; }, engine::Ref<engine::Object>(owner));
+    s.ticker->OnBegin.Add([&](const std::string&, TimerCountdownNode&) { ++calls; },
+                          engine::Ref<engine::Object>(owner));
     s.ticker->Begin("Box", 10);
     EXPECT_EQ(calls, 1);
     engine::Destroy(owner);

@@ -219,7 +219,8 @@ TEST_F(VxLerpTest, LoopLogicBeginsTheNextActorEveryMoveTime) {
     }
     auto running = [&](int i) {
         auto* actor = lerps[static_cast<size_t>(i)]->gameObject()->GetComponent<LoopActor>();
-        return std::find(logic->RuningActors.begin(), logic->RuningActors.end(), actor) != logic->RuningActors.end();
+        return std::find(logic->RuningActors.begin(), logic->RuningActors.end(), actor) !=
+               logic->RuningActors.end();
     };
     Frames(1);  // Start: every actor stepped to 0 and A begun; then A's first frame
     EXPECT_EQ(logic->Actors.size(), 3u);
