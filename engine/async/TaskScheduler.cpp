@@ -141,15 +141,22 @@ void TaskScheduler::RunPass(Pass pass) {
             continue;
         }
         if (e.registeredPass >= current) continue;
+        // A condition is game code that lives in the task's frame: while it runs, a stop
+        // only marks the task, so the frame is not destroyed under it.
         bool due = false;
+        entries_[i].running = true;
         try {
-            due = IsDue(e, pass);
+            due = IsDue(entries_[i], pass);
         } catch (...) {
             ReportException(i, std::current_exception());
-            Destroy(i);
-            continue;
+            entries_[i].stopRequested = true;
         }
-        if (due) Resume(i);
+        entries_[i].running = false;
+        if (entries_[i].stopRequested) {
+            Destroy(i);
+        } else if (due) {
+            Resume(i);
+        }
     }
 }
 

@@ -56,6 +56,9 @@ struct TaskWait {
 /// component was destroyed or whose owner's object is inactive or marked for destruction, and
 /// those whose token was cancelled: such a task is never resumed again.
 ///
+/// A stopped task's frame is destroyed at the next pass, when its owner may already be gone:
+/// destructors of its locals must not use the owner.
+///
 /// Waiting tasks live in slots that are reused, so resuming them allocates nothing.
 class TaskScheduler : public FrameSystem {
 public:

@@ -163,6 +163,7 @@ bool TweenManager::GotoFull(TweenCore& t, float full, bool fire) {
     if (fire && full >= t.fullPosition) {
         // Each loop passed by this step shows its end before the next one begins.
         for (int k = std::max(t.loop, loop - kMaxLoopEndsPerStep); k < loop; ++k) {
+            t.fullPosition = d * static_cast<float>(k + 1);  // what Elapsed reads meanwhile
             if (!Render(t, k, d, fire)) return false;
             t.loop = k + 1;
             if (!Fire(t, t.onStepComplete)) return false;

@@ -351,6 +351,27 @@ TEST_F(TaskSchedulerTest, TaskCanStopItself) {
     EXPECT_EQ(g_log, (std::vector<std::string>{"ran to the wait", "self.destroyed"}));
 }
 
+TEST_F(TaskSchedulerTest, ConditionThatStopsItsOwnTask) {
+    TaskHandle self;
+    bool after = false;
+    int checks = 0;
+    auto task = [](TaskHandle& h, int& n, bool& flag) -> Task {
+        Guard guard{"cond"};
+        co_await WaitUntil([&h, &n] {
+            if (++n == 1) return false;  // the check when awaited
+            h.Stop();                    // a check in the frame pass, inside the frame it stops
+            return true;
+        });
+        flag = true;
+    };
+    self = StartTask(task(self, checks, after));
+    Frame();
+    EXPECT_EQ(checks, 2);
+    EXPECT_FALSE(after);
+    EXPECT_FALSE(self.IsRunning());
+    EXPECT_EQ(g_log, std::vector<std::string>{"cond.destroyed"});
+}
+
 TEST_F(TaskSchedulerTest, StopAllStopsOnlyThatOwnersTasks) {
     auto* a = GameObject::Create("a")->AddComponent<Logger>();
     auto* b = GameObject::Create("b")->AddComponent<Logger>();

@@ -106,6 +106,23 @@ TEST_F(SequenceTest, NestedTweensAreDrivenOnlyByTheSequence) {
     EXPECT_FALSE(child.IsActive()) << "killing the sequence kills what it holds";
 }
 
+TEST_F(SequenceTest, SequencesNest) {
+    seq = Tweens::Sequence();
+    Sequence inner = Tweens::Sequence();
+    inner.AppendCallback(Note("inner.cb0")).Append(Named("a", 0.5f)).AppendCallback(Note("inner.cb1"));
+    seq.AppendInterval(0.25f).Append(inner).Append(Named("b", 0.25f)).SetLoops(2);
+    EXPECT_FLOAT_EQ(seq.Duration(), 2.0f);
+    Frames(8, 0.25f);
+    const std::vector<std::string> loop = {"inner.cb0@0.25", "a.start@0.25", "a.end@0.75",
+                                           "inner.cb1@0.75", "b.start@0.75", "b.end@1.00"};
+    const std::vector<std::string> expected = {loop[0],          loop[1],     loop[2],          loop[3],
+                                               loop[4],          loop[5],     "inner.cb0@1.25", "a.end@1.75",
+                                               "inner.cb1@1.75", "b.end@2.00"};
+    EXPECT_EQ(log, expected) << "OnStart once; callbacks and ends every loop";
+    EXPECT_EQ(values["a"], 1.0f);
+    EXPECT_FALSE(inner.IsActive());
+}
+
 TEST_F(SequenceTest, CompleteRunsTheRestOfTheTimeline) {
     seq = Tweens::Sequence();
     seq.Append(Named("a", 1.0f)).AppendCallback(Note("cb")).Append(Named("b", 1.0f));

@@ -246,7 +246,10 @@ TEST_F(TweenTest, IntColorAndQuaternionValues) {
     Quaternion q = Quaternion::Identity();
     const Quaternion end = Quaternion::Euler(0, 90, 0);
     Tweens::To([&] { return q; }, [&](Quaternion v) { q = v; }, end, 1.0f);
+    Vector2 anchored(0, 0);
+    Tweens::To([&] { return anchored; }, [&](Vector2 v) { anchored = v; }, Vector2(-3.3f, 7.1f), 1.0f);
     Frames(5);
+    EXPECT_FLOAT_EQ(anchored.x, -1.65f);
     EXPECT_EQ(coins, 505);
     EXPECT_FLOAT_EQ(c.g, 0.3f);
     EXPECT_NEAR(Quaternion::Angle(q, Quaternion::Euler(0, 45, 0)), 0.0f, 0.05f);
@@ -254,6 +257,7 @@ TEST_F(TweenTest, IntColorAndQuaternionValues) {
     EXPECT_EQ(coins, 1000);
     EXPECT_EQ(c, Color(0.3f, 0.6f, 0.9f, 0.5f));
     EXPECT_EQ(q, end);
+    EXPECT_EQ(anchored, Vector2(-3.3f, 7.1f));
 }
 
 }  // namespace
