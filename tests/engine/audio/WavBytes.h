@@ -11,7 +11,9 @@ namespace engine::test {
 struct WavBytes {
     std::vector<std::uint8_t> bytes;
 
-    void Tag(const char* t) { bytes.insert(bytes.end(), t, t + 4); }
+    void Tag(const char* t) {
+        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(t[i]));
+    }
     void U16(unsigned v) {
         bytes.push_back(static_cast<std::uint8_t>(v & 0xFF));
         bytes.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
