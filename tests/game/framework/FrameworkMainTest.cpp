@@ -19,6 +19,7 @@
 #include "game/framework/FrameworkMain.h"
 #include "game/framework/PoolKit.h"
 #include "game/framework/ResourceKit.h"
+#include "game/framework/Singleton.h"
 #include "game/framework/TaskKit.h"
 #include "game/framework/UIKit.h"
 #include "game/framework/UpdaterKit.h"
@@ -120,6 +121,25 @@ TEST_F(FrameworkFixture, KitsTickInOrderWithUnscaledTimeAtTimeScaleZero) {
     Step();
 }
 
+TEST_F(FrameworkFixture, AFailingKitIsLoggedAndTheLaterKitsStillTick) {
+    Boot();
+    struct Broken : FrameworkKit {
+        void OnInit() override {}
+        void OnUpdate(float) override { throw std::runtime_error("window logic broke"); }
+    };
+    main->kitArr.insert(main->kitArr.begin(), std::make_unique<Broken>());
+    std::vector<std::string> order;
+    Recorder r;
+    r.order = &order;
+    UpdaterManager::I->Add(&r);
+    Step();
+    Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"updater", "updater"}));
+    EXPECT_TRUE(log.Contains("window logic broke"));
+    UpdaterManager::I->Remove(&r);
+    Step();
+}
+
 TEST_F(FrameworkFixture, TheReleaseSinkIsChosenWhenNotDev) {
     Boot(/*isDev=*/false);
     log.Clear();
@@ -190,6 +210,25 @@ TEST_F(FrameworkFixture, TheLauncherLoadsItsSceneWhenNoWindowIsNamed) {
     ASSERT_NE(engine::SceneManager::Get().GetActiveScene(), nullptr);
     EXPECT_EQ(engine::SceneManager::Get().GetActiveScene()->name(), "Lobby");
     engine::Application::targetFrameRate = 60;
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+struct Settings : Singleton<Settings> {
+    int reads = 0;
+};
+
+TEST(Singleton, MadeOnceOnFirstUse) {
+    Settings::I.reset();
+    Settings* first = Settings::GetInstance();
+    first->reads = 3;
+    EXPECT_EQ(Settings::Create(), first);
+    EXPECT_EQ(Settings::I.get(), first);
+    EXPECT_EQ(Settings::GetInstance()->reads, 3);
 }
 
 }  // namespace
