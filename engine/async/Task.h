@@ -16,6 +16,9 @@ class TaskScheduler;
 ///
 /// Inside a Task, await the waits of Awaitables.h, other Tasks, or anything with the same
 /// suspend protocol (a tween's completion, for instance).
+///
+/// A lambda that is a coroutine must not capture: its captures live in the closure, which is
+/// usually gone before the task resumes. Pass what it needs as parameters instead.
 class [[nodiscard]] Task {
 public:
     struct promise_type;
