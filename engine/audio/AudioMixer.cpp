@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/audio/Decibels.h"
 #include "engine/core/Log.h"
@@ -18,6 +19,34 @@ bool EndsWithSegment(std::string_view path, std::string_view tail) {
 
 AudioMixer::AudioMixer() {
     groups_.push_back({"Master", "Master", -1, 0.0f});
+}
+
+bool AudioMixer::Load(const nlohmann::json& setup, const std::string& file) {
+    auto fail = [&](const std::string& why) {
+        Log::Error(file + ": " + why);
+        return false;
+    };
+    if (!setup.is_object()) return fail("an audio mixer is a JSON object");
+    AudioMixer loaded;
+    if (auto it = setup.find("groups"); it != setup.end()) {
+        if (!it->is_array()) return fail("\"groups\" is not an array");
+        for (const auto& g : *it) {
+            if (!g.is_string()) return fail("\"groups\" holds a value that is not a path");
+            if (loaded.AddGroup(g.get<std::string>()) < 0) return fail("bad group path " + g.dump());
+        }
+    }
+    if (auto it = setup.find("parameters"); it != setup.end()) {
+        if (!it->is_object()) return fail("\"parameters\" is not an object");
+        for (const auto& [name, group] : it->items()) {
+            if (!group.is_string()) return fail("parameter \"" + name + "\" does not name a group");
+            if (!loaded.ExposeParameter(name, group.get<std::string>()))
+                return fail("cannot expose parameter \"" + name + "\"");
+        }
+    }
+    const int version = version_;
+    *this = std::move(loaded);
+    version_ = version + 1;  // group indices held elsewhere are stale now
+    return true;
 }
 
 int AudioMixer::AddGroup(std::string_view path) {

@@ -1,5 +1,6 @@
 // engine/audio/AudioMixer.h
 #pragma once
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,12 @@ struct AudioMixerGroup {
 class AudioMixer {
 public:
     AudioMixer();  ///< Holds "Master" only.
+
+    /// Replaces the groups and parameters with a set-up read from JSON:
+    ///   {"groups": ["Master/Music", "Master/Sound"],
+    ///    "parameters": {"Music": "Master/Music", "Sound": "Master/Sound"}}
+    /// On any error (logged, naming `file`) the mixer is left as it was and false returned.
+    bool Load(const nlohmann::json& setup, const std::string& file);
 
     /// Adds the group at `path` (and any missing group above it); the path starts at
     /// "Master". Returns its index, or -1 (with an error) for a malformed path.

@@ -6,6 +6,8 @@
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/resources/JsonAsset.h"
+#include "engine/resources/Resources.h"
 
 namespace engine {
 namespace {
@@ -35,6 +37,11 @@ bool AudioSystem::UseDevice(std::unique_ptr<AudioDevice> device) {
         Log::Warning("Audio: no sound device; playing silently");
     }
     return opened;
+}
+
+bool AudioSystem::LoadMixer(std::string_view contentPath) {
+    auto setup = Resources::Load<JsonAsset>(contentPath);  // a missing or broken file is logged
+    return setup && mixer_.Load(setup->json(), setup->file());
 }
 
 bool AudioSystem::OpenSdlOutput() {

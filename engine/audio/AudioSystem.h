@@ -1,6 +1,7 @@
 // engine/audio/AudioSystem.h
 #pragma once
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
@@ -34,6 +35,9 @@ public:
 
     /// The group tree and its exposed parameters ("Master/Music", "Music" in dB...).
     AudioMixer& mixer() { return mixer_; }
+    /// Sets the mixer up from the JSON file at a content path (see AudioMixer::Load); false,
+    /// with the mixer unchanged, when it is missing or malformed.
+    bool LoadMixer(std::string_view contentPath);
 
     /// The software mixer under the device lock, brought up to date first (the null
     /// device's clock, the group levels). Hold it briefly: a real device waits meanwhile.

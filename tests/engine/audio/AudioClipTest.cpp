@@ -6,6 +6,7 @@
 
 #include "WavBytes.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -133,7 +134,7 @@ TEST(AudioClipTest, BadFilesGiveAnErrorNamingTheFileAndNoClip) {
     }
 }
 
-class AudioClipContentTest : public ::testing::Test {
+class AudioContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
         root = std::filesystem::temp_directory_path() /
@@ -155,7 +156,7 @@ protected:
     std::filesystem::path saved;
 };
 
-TEST_F(AudioClipContentTest, ClipsLoadByContentPathAndBrokenOnesAreLogged) {
+TEST_F(AudioContentTest, ClipsLoadByContentPathAndBrokenOnesAreLogged) {
     Write("Sound/beep.wav", WavBytes::Pcm16({100, -100}, 1, 22050));
     Write("Sound/broken.wav",
           {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0});
@@ -171,6 +172,23 @@ TEST_F(AudioClipContentTest, ClipsLoadByContentPathAndBrokenOnesAreLogged) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Sound/broken.wav")) << "the error names the file";
     EXPECT_FALSE(Resources::Load<AudioClip>("Sound/missing"));
     EXPECT_EQ(log.Count(LogLevel::Error), 2);
+}
+
+TEST_F(AudioContentTest, MixerSetUpLoadsByContentPath) {
+    const std::string good = R"({"groups": ["Master/Music"], "parameters": {"Music": "Master/Music"}})";
+    Write("Sound/Mixer.json", std::vector<std::uint8_t>(good.begin(), good.end()));
+    Write("Sound/Broken.json", {'{', '"'});
+    AudioSystem audio;
+    ASSERT_TRUE(audio.LoadMixer("Sound/Mixer"));
+    float db = 1;
+    EXPECT_TRUE(audio.mixer().GetFloat("Music", db));
+    EXPECT_EQ(db, 0.0f);
+
+    CapturingLogSink log;
+    EXPECT_FALSE(audio.LoadMixer("Sound/Broken"));
+    EXPECT_FALSE(audio.LoadMixer("Sound/Absent"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+    EXPECT_TRUE(audio.mixer().GetFloat("Music", db)) << "a failed load keeps the mixer";
 }
 
 }  // namespace

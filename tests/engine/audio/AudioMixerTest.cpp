@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 
@@ -64,6 +66,46 @@ TEST(AudioMixerTest, ExposedParametersSetGroupLevelsInDecibels) {
     EXPECT_FALSE(mixer.ExposeParameter("Music", "Master/Sound")) << "names are unique";
     EXPECT_FALSE(mixer.ExposeParameter("Fx", "Master/Fx"));
     EXPECT_EQ(log.Count(LogLevel::Error), 2);
+}
+
+TEST(AudioMixerTest, LoadsItsSetUpFromJson) {
+    AudioMixer mixer;
+    mixer.AddGroup("Master/Old");
+    const int before = mixer.structureVersion();
+    const auto setup = nlohmann::json::parse(R"({
+        "groups": ["Master/Music", "Master/Sound"],
+        "parameters": {"Music": "Master/Music", "Sound": "Sound"}
+    })");
+    ASSERT_TRUE(mixer.Load(setup, "Sound/Mixer.json"));
+    EXPECT_GT(mixer.structureVersion(), before) << "holders of group indices must look again";
+    EXPECT_EQ(mixer.FindGroup("Master/Old"), -1) << "the set-up replaces the groups";
+    EXPECT_EQ(mixer.groupCount(), 3);
+    EXPECT_TRUE(mixer.SetFloat("Sound", -80.0f));
+    EXPECT_EQ(mixer.EffectiveGain(mixer.FindGroup("Master/Sound")), 0.0f);
+    EXPECT_FLOAT_EQ(mixer.EffectiveGain(mixer.FindGroup("Master/Music")), 1.0f);
+}
+
+TEST(AudioMixerTest, BadSetUpIsReportedAndChangesNothing) {
+    const char* cases[] = {
+        R"([])",
+        R"({"groups": "Master/Music"})",
+        R"({"groups": [3]})",
+        R"({"groups": ["Music"]})",
+        R"({"groups": ["Master/Music"], "parameters": ["Music"]})",
+        R"({"groups": ["Master/Music"], "parameters": {"Music": 1}})",
+        R"({"groups": ["Master/Music"], "parameters": {"Sound": "Master/Sound"}})",
+    };
+    for (const char* text : cases) {
+        AudioMixer mixer;
+        mixer.AddGroup("Master/Keep");
+        mixer.ExposeParameter("Keep", "Master/Keep");
+        CapturingLogSink log;
+        EXPECT_FALSE(mixer.Load(nlohmann::json::parse(text), "Sound/Bad.json")) << text;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Sound/Bad.json")) << text;
+        float db;
+        EXPECT_TRUE(mixer.GetFloat("Keep", db)) << text;
+        EXPECT_EQ(mixer.groupCount(), 2) << text;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "MixTestUtil.h"
@@ -197,6 +198,22 @@ TEST_F(AudioSourceTest, FieldsAreRegisteredByName) {
     for (const char* field :
          {"clip", "volume", "pitch", "loop", "mute", "playOnAwake", "spatialBlend", "outputGroup"})
         EXPECT_TRUE(type.FindField(field)) << field;
+}
+
+TEST_F(AudioSourceTest, SourcesFollowAMixerLoadedLater) {
+    AudioSource* s = MakeSource(Constant(0.5f, 44100));
+    s->outputGroup = "Sound";
+    s->Play();
+    audio.mixer().SetFloat("Sound", -80.0f);
+    EXPECT_EQ(PeakNow(), 0.0f);
+
+    ASSERT_TRUE(audio.mixer().Load(nlohmann::json::parse(R"({"groups": ["Master/Fx", "Master/Sound"],
+                                                              "parameters": {"Sound": "Master/Sound"}})"),
+                                   "test"));
+    Frames(1);
+    EXPECT_NEAR(PeakNow(), 0.5f, 1e-5f) << "the source found its group again, at 0 dB in the new set-up";
+    audio.mixer().SetFloat("Sound", -80.0f);
+    EXPECT_EQ(PeakNow(), 0.0f);
 }
 
 }  // namespace
