@@ -1,0 +1,72 @@
+#include "engine/render/ScreenCapture.h"
+
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+
+namespace {
+/// Device rows run bottom-up; images top-down.
+void FlipRows(std::vector<std::uint8_t>& rgba, int width, int height) {
+    const size_t row = static_cast<size_t>(width) * 4;
+    for (int y = 0; y < height / 2; ++y)
+        std::swap_ranges(rgba.begin() + static_cast<long>(static_cast<size_t>(y) * row),
+                         rgba.begin() + static_cast<long>(static_cast<size_t>(y + 1) * row),
+                         rgba.begin() + static_cast<long>(static_cast<size_t>(height - 1 - y) * row));
+}
+}  // namespace
+
+bool WritePng(const std::filesystem::path& path, const std::uint8_t* rgba, int width, int height) {
+    if (!rgba || width <= 0 || height <= 0) {
+        Log::Error("WritePng: " + path.string() + ": no pixels");
+        return false;
+    }
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    if (!stbi_write_png(path.string().c_str(), width, height, 4, rgba, width * 4)) {
+        Log::Error("WritePng: cannot write " + path.string());
+        return false;
+    }
+    return true;
+}
+
+bool ScreenCapture::ReadScreen(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+    Device* device = Graphics::device();
+    if (!device) return false;
+    width = Screen::width;
+    height = Screen::height;
+    rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    device->SetTarget(0, 0, 0, width, height);
+    device->ReadPixels(0, 0, width, height, rgba.data());
+    FlipRows(rgba, width, height);
+    return true;
+}
+
+bool ScreenCapture::ReadTexture(RenderTexture& texture, std::vector<std::uint8_t>& rgba) {
+    Device* device = Graphics::device();
+    if (!device) return false;
+    rgba.resize(static_cast<size_t>(texture.width()) * static_cast<size_t>(texture.height()) * 4);
+    device->SetTarget(texture.NativeTarget(), 0, 0, texture.width(), texture.height());
+    device->ReadPixels(0, 0, texture.width(), texture.height(), rgba.data());
+    FlipRows(rgba, texture.width(), texture.height());
+    return true;
+}
+
+bool ScreenCapture::CaptureScreenshot(const std::filesystem::path& path) {
+    std::vector<std::uint8_t> pixels;
+    int w = 0, h = 0;
+    if (!ReadScreen(pixels, w, h)) {
+        Log::Error("ScreenCapture: no graphics device to read " + path.string() + " from");
+        return false;
+    }
+    return WritePng(path, pixels.data(), w, h);
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+// engine/render/ScreenCapture.h
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace engine {
+
+class RenderTexture;
+
+/// Writes RGBA8 pixels (rows top-down, as images store them) to a PNG file; false (and a
+/// logged error) when it cannot.
+bool WritePng(const std::filesystem::path& path, const std::uint8_t* rgba, int width, int height);
+
+/// Reads frames back from the device.
+struct ScreenCapture {
+    /// The screen as it is now (after this frame's rendering), rows top-down. False without
+    /// a device.
+    static bool ReadScreen(std::vector<std::uint8_t>& rgba, int& width, int& height);
+    /// A render texture's pixels, rows top-down.
+    static bool ReadTexture(RenderTexture& texture, std::vector<std::uint8_t>& rgba);
+    /// Reads the screen and writes it as a PNG; creates the folder when missing.
+    static bool CaptureScreenshot(const std::filesystem::path& path);
+};
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+// Mesa's software renderer keeps allocations for the life of the process (shader caches,
+// LLVM state); they are not ours to free. The GL libraries stay mapped (RTLD_NODELETE) so
+// the leak report can name them, and they are suppressed by name.
+#include <dlfcn.h>
+
+#include <initializer_list>
+
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libLLVM\nleak:libGLX_mesa\nleak:libGL.so\nleak:libGLX.so\nleak:"
+           "libglapi\n"
+           "leak:libgallium\nleak:libSDL2\nleak:libEGL\nleak:libgbm\n";
+}
+
+namespace {
+[[maybe_unused]] const bool kGlLibrariesPinned = [] {
+    for (const char* lib : {"libGL.so.1", "libGLX_mesa.so.0", "libglapi.so.0", "libEGL.so.1",
+                            "libEGL_mesa.so.0", "libgbm.so.1", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+        dlopen(lib, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+    return true;
+}();
+}  // namespace
