@@ -4,9 +4,11 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIScreen.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
@@ -33,6 +35,9 @@ const std::vector<Canvas*>& Canvas::allCanvases() {
 }
 
 void Canvas::OnEnable() {
+    // A canvas on screen needs pointer events and UI updates in this runtime.
+    EventSystem::Get();
+    UISystem::Get();
     Enabled().push_back(this);
     UpdateRootRect();
 }

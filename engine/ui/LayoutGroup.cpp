@@ -29,6 +29,9 @@ GP_REGISTER(HorizontalOrVerticalLayoutGroup, "HorizontalOrVerticalLayoutGroup",
 GP_REGISTER(HorizontalLayoutGroup, "HorizontalLayoutGroup", "Engine.UI.HorizontalLayoutGroup") {}
 GP_REGISTER(VerticalLayoutGroup, "VerticalLayoutGroup", "Engine.UI.VerticalLayoutGroup") {}
 
+LayoutGroup::~LayoutGroup() = default;
+HorizontalOrVerticalLayoutGroup::~HorizontalOrVerticalLayoutGroup() = default;
+
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren_.clear();
     if (!rect()) return;

@@ -17,6 +17,7 @@ class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutCon
     GP_OBJECT(LayoutGroup, UIBehaviour)
 
 public:
+    ~LayoutGroup() override;
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
@@ -63,6 +64,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
     GP_OBJECT(HorizontalOrVerticalLayoutGroup, LayoutGroup)
 
 public:
+    ~HorizontalOrVerticalLayoutGroup() override;
     float spacing = 0;
     bool childForceExpandWidth = true;
     bool childForceExpandHeight = true;
