@@ -3,9 +3,15 @@
 
 namespace engine {
 
+void ClipPlayback::Start(std::shared_ptr<AnimationClip> clip, GameObject* root, float time, WrapMode wrap) {
+    Start(std::move(clip), root, time);
+    wrap_ = wrap;
+}
+
 void ClipPlayback::Start(std::shared_ptr<AnimationClip> clip, GameObject* root, float time, bool rebind) {
     ++generation_;
     clip_ = std::move(clip);
+    wrap_ = clip_ ? clip_->wrapMode : WrapMode::Clamp;
     time_ = std::isfinite(time) ? std::max(time, 0.0f) : 0.0f;
     includeStart_ = time_ == 0.0f;
     if (!clip_) {
@@ -32,7 +38,7 @@ float ClipPlayback::localTime() const {
     if (!clip_) return 0.0f;
     const float length = clip_->length;
     if (length <= 0.0f) return 0.0f;
-    switch (clip_->wrapMode) {
+    switch (wrap_) {
         case WrapMode::Loop:
             return Mathf::Repeat(time_, length);
         case WrapMode::PingPong:

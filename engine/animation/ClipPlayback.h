@@ -20,6 +20,8 @@ public:
     /// Starts the clip at `time` seconds. The clip is bound to root again only when it is not the
     /// one already bound there, or when `rebind` asks for it.
     void Start(std::shared_ptr<AnimationClip> clip, GameObject* root, float time, bool rebind = false);
+    /// As Start, wrapping the clip as `wrap` says instead of by its own wrap mode.
+    void Start(std::shared_ptr<AnimationClip> clip, GameObject* root, float time, WrapMode wrap);
     /// Forgets the clip; nothing plays.
     void Stop();
 
@@ -30,7 +32,8 @@ public:
     /// The time within the clip, as posed: wrapped for looping clips, held at the end otherwise.
     float localTime() const;
     /// True for a clip that does not loop once its time reached the length.
-    bool finished() const { return clip_ && !clip_->isLooping() && time_ >= clip_->length; }
+    bool finished() const { return clip_ && wrap_ == WrapMode::Clamp && time_ >= clip_->length; }
+    WrapMode wrapMode() const { return wrap_; }
     /// Bumped by every Start and Stop, so event handlers that restart playback can be noticed.
     unsigned generation() const { return generation_; }
 
@@ -49,6 +52,7 @@ private:
     const AnimationClip* boundClip_ = nullptr;
     const GameObject* boundRoot_ = nullptr;
     ClipBinding binding_;
+    WrapMode wrap_ = WrapMode::Clamp;
     float time_ = 0.0f;
     bool includeStart_ = false;
     unsigned generation_ = 0;
@@ -73,8 +77,8 @@ bool ClipPlayback::Advance(float dt, Fire&& fire) {
     const float length = clip->length;
     auto passes = [&](float t) { return static_cast<long>(std::floor(t / length)); };
 
-    const bool looping = clip->isLooping() && length > 0.0f;
-    const bool pingPong = looping && clip->wrapMode == WrapMode::PingPong;
+    const bool looping = wrap_ != WrapMode::Clamp && length > 0.0f;
+    const bool pingPong = looping && wrap_ == WrapMode::PingPong;
     long first = looping ? passes(from) : 0, last = looping ? passes(to) : 0;
     if (last - first >= 64) first = last - 63;
     for (long pass = first; pass <= last; ++pass) {
