@@ -61,7 +61,7 @@ function(gp_tests name)
   target_link_libraries(${name} PRIVATE gp_options ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen")
 endfunction()
 
 # gp_bench(<name> SOURCES <files>... [DEPS <targets>...])

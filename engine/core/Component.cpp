@@ -24,11 +24,16 @@ void Component::set_enabled(bool value) {
     } else if (!value && live_) {
         live_ = false;
         rt.UnregisterLive(this);
+        rt.NotifyStopped(this);
         OnDisable();
     }
 }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->activeInHierarchy(); }
+
+bool Component::destroyPending() const {
+    return destroyPending_ || (gameObject_ && gameObject_->destroyPending());
+}
 
 void Component::SendMessage(std::string_view method, const MessageArg& arg) const {
     if (!gameObject_ || !gameObject_->activeInHierarchy()) return;

@@ -29,6 +29,8 @@ public:
     void set_enabled(bool value);
     /// Enabled and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;
+    /// Marked for destruction at the end of this frame (itself or its object).
+    bool destroyPending() const;
 
     /// Calls every registered method of this name on every component of this object.
     void SendMessage(std::string_view method, const MessageArg& arg = {}) const;
@@ -67,6 +69,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool live_ = false;       ///< OnEnable ran and OnDisable has not.
+    bool destroyPending_ = false;
     int updateSlot_ = -1;     ///< Index in the runtime's update list while live.
 };
 

@@ -3,6 +3,8 @@
 
 namespace engine {
 
+class Component;
+
 /// A service the runtime ticks every frame (coroutines, tweens, rendering, audio...).
 /// Systems are created on first use through Runtime::System<T>() and live as long as it.
 class FrameSystem {
@@ -14,6 +16,9 @@ public:
     virtual void OnLateUpdate() {}   ///< After every component's LateUpdate.
     virtual void OnRender() {}       ///< After LateUpdate; draws the frame.
     virtual void OnEndOfFrame() {}   ///< After rendering, before deferred destruction.
+    /// A component stopped: it was disabled, its object deactivated, or it is being
+    /// destroyed. Systems that hold work for components (tasks, tweens) drop it here.
+    virtual void OnComponentStopped(Component* /*component*/) {}
 };
 
 }  // namespace engine

@@ -72,15 +72,26 @@ void GameObject::SetActive(bool value) {
 }
 
 void GameObject::UpdateActiveInHierarchy(bool parentActive) {
+    // Settle the whole subtree's state first, so a hook (an Awake that looks for its
+    // children, say) sees it; then run the hooks, parent before children.
+    std::vector<Ref<GameObject>> changed;
+    CollectActivation(parentActive, changed);
+    for (auto& ref : changed) {
+        GameObject* o = ref.get();
+        if (!o) continue;
+        if (o->activeInHierarchy_)
+            o->Activate();
+        else
+            o->Deactivate();
+    }
+}
+
+void GameObject::CollectActivation(bool parentActive, std::vector<Ref<GameObject>>& changed) {
     bool now = parentActive && activeSelf_ && !destroyPending_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    if (now)
-        Activate();
-    else
-        Deactivate();
-    for (Transform* child : std::vector<Transform*>(transform_->children()))
-        child->gameObject()->UpdateActiveInHierarchy(activeInHierarchy_);
+    changed.emplace_back(this);
+    for (Transform* child : transform_->children()) child->gameObject()->CollectActivation(now, changed);
 }
 
 void GameObject::Activate() {
@@ -109,6 +120,7 @@ void GameObject::Deactivate() {
         if (c->live_) {
             c->live_ = false;
             rt.UnregisterLive(c);
+            rt.NotifyStopped(c);
             Guarded(c, "OnDisable", [c] { c->OnDisable(); });
         }
     }
@@ -171,6 +183,7 @@ void GameObject::DestroyComponent(Component* c) {
         if (Runtime::Exists()) Runtime::Get().UnregisterLive(c);
         Guarded(c, "OnDisable", [c] { c->OnDisable(); });
     }
+    if (Runtime::Exists()) Runtime::Get().NotifyStopped(c);
     if (c->awoken_) Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
     // Find again: the hooks may have added components.
     it = std::find_if(components_.begin(), components_.end(), [c](const auto& p) { return p.get() == c; });

@@ -7,6 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Reflect.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -91,6 +92,7 @@ private:
     friend void DontDestroyOnLoad(GameObject* object);
 
     void UpdateActiveInHierarchy(bool parentActive);
+    void CollectActivation(bool parentActive, std::vector<Ref<GameObject>>& changed);
     void Activate();    ///< Became active in hierarchy: Awake where needed, then OnEnable.
     void Deactivate();  ///< Stopped being active: OnDisable.
     void DestroyComponent(Component* c);

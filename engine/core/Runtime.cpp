@@ -165,7 +165,8 @@ bool Runtime::IsInvoking(const Component* target, std::string_view method) const
 
 void Runtime::RunInvokes() {
     if (invokes_.empty()) return;
-    std::vector<Invocation> due;
+    std::vector<Invocation>& due = dueInvokes_;
+    due.clear();
     for (auto it = invokes_.begin(); it != invokes_.end();) {
         if (!it->target) {
             it = invokes_.erase(it);
@@ -184,6 +185,7 @@ void Runtime::RunInvokes() {
         if (const MethodInfo* m = c->GetType().FindMethod(inv.method))
             Guarded(c, inv.method.c_str(), [&] { m->call(c, {}); });
     }
+    due.clear();
 }
 
 void Runtime::Step(float unscaledDelta, double realtime) {
@@ -202,7 +204,7 @@ void Runtime::Step(float unscaledDelta, double realtime) {
     const size_t n = live_.size();  // components made during Update wait for their Start
     for (size_t i = 0; i < n; ++i) {
         Component* c = live_[i];
-        if (c && c->started_ && !c->gameObject()->destroyPending_) Guarded(c, "Update", [c] { c->Update(); });
+        if (c && c->started_ && !c->destroyPending_ && !c->gameObject()->destroyPending_) Guarded(c, "Update", [c] { c->Update(); });
     }
     --iterating_;
     RunInvokes();
@@ -212,7 +214,7 @@ void Runtime::Step(float unscaledDelta, double realtime) {
     const size_t m = live_.size();
     for (size_t i = 0; i < m; ++i) {
         Component* c = live_[i];
-        if (c && c->started_ && !c->gameObject()->destroyPending_) Guarded(c, "LateUpdate", [c] { c->LateUpdate(); });
+        if (c && c->started_ && !c->destroyPending_ && !c->gameObject()->destroyPending_) Guarded(c, "LateUpdate", [c] { c->LateUpdate(); });
     }
     --iterating_;
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnLateUpdate();
@@ -230,6 +232,7 @@ void Runtime::Destroy(Object* object) {
         go->destroyPending_ = true;
         destroyQueue_.emplace_back(go);
     } else if (auto* c = dynamic_cast<Component*>(object)) {
+        c->destroyPending_ = true;
         componentDestroyQueue_.emplace_back(c);
     }
 }
@@ -268,6 +271,7 @@ void Runtime::DestroyNow(GameObject* object) {
     }
     for (size_t i = 0; i < object->components_.size(); ++i) {
         Component* c = object->components_[i].get();
+        NotifyStopped(c);
         if (c->awoken_) Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
     }
     object->transform()->Detach();
@@ -278,6 +282,10 @@ void Runtime::DestroyNow(GameObject* object) {
     }
     auto it = std::find_if(objects_.begin(), objects_.end(), [object](const auto& p) { return p.get() == object; });
     if (it != objects_.end()) objects_.erase(it);
+}
+
+void Runtime::NotifyStopped(Component* component) {
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnComponentStopped(component);
 }
 
 void Runtime::SendPause(bool paused) {

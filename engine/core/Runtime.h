@@ -73,6 +73,9 @@ public:
 
     SceneManager& scenes() { return *scenes_; }
 
+    /// Tells every system that a component stopped (see FrameSystem::OnComponentStopped).
+    void NotifyStopped(Component* component);
+
     /// Counts of components in the per-frame lists; for tests and benchmarks.
     size_t liveComponentCount() const;
 
@@ -104,6 +107,7 @@ private:
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<Invocation> invokes_;
+    std::vector<Invocation> dueInvokes_;  ///< Reused each frame.
     uint64_t invokeCounter_ = 0;
     bool liveHoles_ = false;
     int iterating_ = 0;

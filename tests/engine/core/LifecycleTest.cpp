@@ -2,6 +2,7 @@
 
 #include "TestComponents.h"
 #include "engine/core/Log.h"
+#include "engine/core/FrameSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -153,6 +154,54 @@ TEST_F(LifecycleTest, SendMessageAndInvokeCallOnlyRegisteredMethods) {
     for (int i = 0; i < 20; ++i) Frame();
     EXPECT_EQ(p->counter, 7);
     EXPECT_FALSE(p->IsInvoking("Bump"));
+}
+
+}  // namespace
+}  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+class ChildSeeker : public Probe {
+public:
+    bool sawActiveChild = false;
+    void Awake() override {
+        GameObject* child = gameObject()->GetChildObject(0);
+        sawActiveChild = child && child->GetComponentInChildren<Probe>() != nullptr;
+    }
+};
+
+struct StopWatcher : FrameSystem {
+    std::vector<Component*> stopped;
+    void OnComponentStopped(Component* c) override {
+        if (dynamic_cast<Probe*>(c)) stopped.push_back(c);
+    }
+};
+
+TEST(LifecycleHierarchy, AwakeSeesChildrenAlreadyActive) {
+    Runtime rt;
+    auto* root = GameObject::Create("root");
+    root->SetActive(false);
+    auto* child = GameObject::Create("child", root->transform());
+    child->AddComponent<Probe>();
+    auto* seeker = root->AddComponent<ChildSeeker>();
+    root->SetActive(true);
+    EXPECT_TRUE(seeker->sawActiveChild);
+}
+
+TEST(LifecycleHierarchy, SystemsHearWhenAComponentStops) {
+    Runtime rt;
+    auto& watcher = rt.System<StopWatcher>();
+    auto* go = GameObject::Create("a");
+    auto* p = go->AddComponent<Probe>();
+    p->set_enabled(false);
+    p->set_enabled(true);
+    go->SetActive(false);
+    go->SetActive(true);
+    Destroy(p);
+    EXPECT_TRUE(p->destroyPending());
+    rt.Step(0.016f, 0.016);
+    EXPECT_EQ(watcher.stopped, (std::vector<Component*>{p, p, p}));
 }
 
 }  // namespace
