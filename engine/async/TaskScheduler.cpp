@@ -226,6 +226,13 @@ bool TaskScheduler::IsLive(uint32_t slot, uint64_t id) const {
            !entries_[slot].stopRequested;
 }
 
+void TaskScheduler::OnComponentStopped(Component* component) {
+    // Disabling only the component leaves its tasks running, as documented above.
+    GameObject* go = component->gameObject();
+    if (go && go->activeInHierarchy() && !component->destroyPending()) return;
+    StopAll(component);
+}
+
 void TaskScheduler::StopAll(const Component* owner) {
     if (!owner) return;
     for (uint32_t i = 0; i < entries_.size(); ++i)

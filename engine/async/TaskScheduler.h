@@ -56,8 +56,10 @@ struct TaskWait {
 /// component was destroyed or whose owner's object is inactive or marked for destruction, and
 /// those whose token was cancelled: such a task is never resumed again.
 ///
-/// A stopped task's frame is destroyed at the next pass, when its owner may already be gone:
-/// destructors of its locals must not use the owner.
+/// An owned task also stops at once when its owner's object is deactivated or the owner is
+/// destroyed (the runtime tells every system when a component stops), so its locals are
+/// destroyed while the owner still exists; a task that stops itself that way is destroyed
+/// as soon as it suspends.
 ///
 /// Waiting tasks live in slots that are reused, so resuming them allocates nothing.
 class TaskScheduler : public FrameSystem {
@@ -69,6 +71,7 @@ public:
     int Order() const override { return 100; }
     void OnUpdate() override;
     void OnEndOfFrame() override;
+    void OnComponentStopped(Component* component) override;
 
     /// Starts a free task: it runs at once up to its first wait and ends early only when the
     /// token is cancelled (or it throws). A task whose token is already cancelled never runs.

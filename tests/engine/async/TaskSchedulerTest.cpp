@@ -387,3 +387,33 @@ TEST_F(TaskSchedulerTest, StopAllStopsOnlyThatOwnersTasks) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine {
+namespace {
+
+struct Sentinel {
+    bool* destroyedWhileOwnerAlive;
+    Ref<GameObject> owner;
+    ~Sentinel() { *destroyedWhileOwnerAlive = static_cast<bool>(owner); }
+};
+
+Task WaitForever(bool* flag, GameObject* owner) {
+    Sentinel s{flag, Ref<GameObject>(owner)};
+    for (;;) co_await NextFrame();
+}
+
+TEST(TaskSchedulerStop, OwnedTaskEndsWhileItsOwnerStillExists) {
+    Runtime rt;
+    auto* go = GameObject::Create("owner");
+    auto* c = go->AddComponent<Component>();
+    bool destroyedWhileOwnerAlive = false;
+    StartTask(c, WaitForever(&destroyedWhileOwnerAlive, go));
+    rt.Step(0.016f, 0.016);
+    Destroy(go);
+    rt.Step(0.016f, 0.032);
+    EXPECT_TRUE(destroyedWhileOwnerAlive);
+    EXPECT_EQ(rt.System<TaskScheduler>().runningCount(), 0u);
+}
+
+}  // namespace
+}  // namespace engine
