@@ -155,6 +155,7 @@ void Transform::SetSiblingIndex(int index) {
         list->erase(it);
         index = std::clamp(index, 0, static_cast<int>(list->size()));
         list->insert(list->begin() + index, this);
+        parent_->OnTransformChildrenChanged();
         return;
     }
     if (Scene* s = gameObject()->scene_) {
@@ -167,7 +168,9 @@ void Transform::Detach() {
     if (parent_) {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        Transform* old = parent_;
         parent_ = nullptr;
+        old->OnTransformChildrenChanged();
     } else if (gameObject() && gameObject()->scene_) {
         gameObject()->scene_->RemoveRoot(gameObject());
         gameObject()->scene_ = nullptr;
@@ -180,6 +183,7 @@ void Transform::AttachTo(Transform* parent, int index) {
         auto& siblings = parent->children_;
         index = index < 0 ? static_cast<int>(siblings.size()) : std::min(index, static_cast<int>(siblings.size()));
         siblings.insert(siblings.begin() + index, this);
+        parent->OnTransformChildrenChanged();
     }
 }
 

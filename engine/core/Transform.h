@@ -83,6 +83,8 @@ protected:
     virtual void OnTransformChanged() {}
     /// Called after the parent changed.
     virtual void OnTransformParentChanged() {}
+    /// Called on a parent after a child was added or removed, or the children's order changed.
+    virtual void OnTransformChildrenChanged() {}
 
 private:
     friend class GameObject;
