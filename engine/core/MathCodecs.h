@@ -158,15 +158,19 @@ struct FieldCodec<AnimationCurve> {
                 return false;
             }
             Keyframe key{};
-            key.time = k.value("time", 0.0f);
-            key.value = k.value("value", 0.0f);
-            key.inTangent = k.value("inTangent", 0.0f);
-            key.outTangent = k.value("outTangent", 0.0f);
+            float* s[4] = {&key.time, &key.value, &key.inTangent, &key.outTangent};
+            static const char* const names[4] = {"time", "value", "inTangent", "outTangent"};
+            if (!detail::ReadFloats(s, names, k, ctx)) return false;
             keys.push_back(key);
         }
         curve = AnimationCurve(keys);
-        curve.preWrapMode = static_cast<WrapMode>(std::clamp(j.value("preWrapMode", 0), 0, 2));
-        curve.postWrapMode = static_cast<WrapMode>(std::clamp(j.value("postWrapMode", 0), 0, 2));
+        auto wrap = [&](const char* key) {
+            auto it = j.find(key);
+            int v = it != j.end() && it->is_number_integer() ? it->template get<int>() : 0;
+            return static_cast<WrapMode>(std::clamp(v, 0, 2));
+        };
+        curve.preWrapMode = wrap("preWrapMode");
+        curve.postWrapMode = wrap("postWrapMode");
         return true;
     }
     static void Write(const AnimationCurve& curve, nlohmann::json& out, FieldWriteContext&) {

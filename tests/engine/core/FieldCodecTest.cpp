@@ -98,6 +98,7 @@ TEST(FieldCodec, WrongTypesAreReportedWithPathAndKeepDefaults) {
         {R"({"offset": [1, 2]})", "$.offset: expected an array of 3 numbers"},
         {R"({"tint": "#GG0000"})", "$.tint: bad colour text"},
         {R"({"levels": [99999999999]})", "number out of range"},
+        {R"({"curve": {"keys": [{"time": "soon"}]}})", "$.curve[0].time: expected a number"},
     };
     for (const auto& c : cases) {
         Table t;
