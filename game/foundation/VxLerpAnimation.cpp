@@ -36,6 +36,7 @@ void VxLerpAnimation::Play(int loop_) {
     loop = loop_;
     status = kPlaying;
     isForward = true;
+    tick = 0;  // a pass cut short must not carry over into the new one
     InitLerp();
 }
 
@@ -54,6 +55,7 @@ void VxLerpAnimation::PlayBack() {
     pingPang = true;
     loop = 1;
     status = kPlaying;
+    tick = 0;
     InitLerp();
 }
 

@@ -1,6 +1,8 @@
 // game/foundation/VxLerpBase.cpp
 #include "game/foundation/VxLerpBase.h"
 
+#include "engine/tween/Tweens.h"
+
 namespace game {
 
 GP_REGISTER(VxLerpEvent, "VxLerpEvent", "Vx.Lerp.VxLerpEvent") {
@@ -26,6 +28,12 @@ void VxLerpBase::Lerp(float p, bool isGroup, bool event) {
     percent = p;
     _Lerp(isCurve ? curve.Evaluate(p) : p, event);
     if (event) _OnExecEvent(p);
+}
+
+engine::Tween VxLerpBase::AnimationTo(float target, float seconds) {
+    return engine::Tweens::To([this] { return percent; }, [this](float x) { Lerp(x, false, true); }, target,
+                              seconds)
+        .SetTarget(this);
 }
 
 void VxLerpBase::CleanExec(bool force) {

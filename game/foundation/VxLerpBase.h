@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/AnimationCurve.h"
+#include "engine/tween/Tween.h"
 #include "game/foundation/VxLerpEvent.h"
 
 namespace game {
@@ -29,6 +30,21 @@ public:
 
     float Interpolation() const { return percent; }
     void SetInterpolation(float value) { Lerp(value, false, true); }
+
+    /// A tween of the percent from its value when the tween starts to target over the seconds,
+    /// each step applied through Lerp(x, false, true). It runs on scaled game time with the tween
+    /// library's default ease, and is linked to this component, so it dies with it. A tween
+    /// started earlier keeps running: callers chain, await (`co_await`, which resumes once it has
+    /// ended or was killed) or kill the tweens they start.
+    virtual engine::Tween AnimationTo(float target, float seconds);
+    /// AnimationTo(1, seconds).
+    virtual engine::Tween AnimationTo(float seconds) { return AnimationTo(1, seconds); }
+    /// AnimationTo(1, seconds), the tween not handed out.
+    virtual void AnimationShow(float seconds) { AnimationTo(1, seconds); }
+    /// AnimationTo(1, seconds) with linear easing.
+    virtual engine::Tween AnimationShowLiner(float seconds) {
+        return AnimationTo(1, seconds).SetEase(engine::Ease::Linear);
+    }
 
     float percent = 0;
     engine::AnimationCurve curve;

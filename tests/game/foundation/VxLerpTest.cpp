@@ -144,6 +144,19 @@ TEST_F(VxLerpTest, PlayWithTimeStartsPartWay) {
     EXPECT_FLOAT_EQ(child->percent, 0.875f);  // 0.75 of the way plus one frame
 }
 
+TEST_F(VxLerpTest, PlayAndPlayBackStartAFreshPass) {
+    RecordingLerp* child = Child();
+    VxLerpAnimation* anim = Animation(child, 1.0f, 1);
+    anim->Play(1);
+    Frames(3);  // cut short at 0.75
+    anim->Play(1);
+    Frames(1);
+    EXPECT_FLOAT_EQ(child->percent, 0.25f);
+    anim->PlayBack();
+    Frames(1);
+    EXPECT_FLOAT_EQ(child->percent, 0.75f);
+}
+
 TEST_F(VxLerpTest, TimeScaleZeroStopsAnAnimationUnlessItIgnoresIt) {
     RecordingLerp* scaledChild = Child();
     RecordingLerp* unscaledChild = Child();
