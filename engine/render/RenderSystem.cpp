@@ -16,6 +16,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -126,6 +127,7 @@ void RenderSystem::OnRender() {
         if (pass.draw) pass.draw();
     indirect_.clear();
     last_ = frame_;
+    ScreenCapture::GrabFrame();
 }
 
 void RenderSystem::RenderCamera(Camera& camera) {

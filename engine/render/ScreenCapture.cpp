@@ -21,6 +21,15 @@ void FlipRows(std::vector<std::uint8_t>& rgba, int width, int height) {
                          rgba.begin() + static_cast<long>(static_cast<size_t>(y + 1) * row),
                          rgba.begin() + static_cast<long>(static_cast<size_t>(height - 1 - y) * row));
 }
+struct LastFrame {
+    bool keep = false;
+    std::vector<std::uint8_t> pixels;
+    int width = 0, height = 0;
+};
+LastFrame& Last() {
+    static LastFrame last;
+    return last;
+}
 }  // namespace
 
 bool WritePng(const std::filesystem::path& path, const std::uint8_t* rgba, int width, int height) {
@@ -67,6 +76,29 @@ bool ScreenCapture::CaptureScreenshot(const std::filesystem::path& path) {
         return false;
     }
     return WritePng(path, pixels.data(), w, h);
+}
+
+void ScreenCapture::KeepLastFrame(bool keep) {
+    Last().keep = keep;
+    if (!keep) Last() = LastFrame{};
+}
+
+bool ScreenCapture::keepingLastFrame() {
+    return Last().keep;
+}
+
+void ScreenCapture::GrabFrame() {
+    LastFrame& last = Last();
+    if (last.keep) ReadScreen(last.pixels, last.width, last.height);
+}
+
+bool ScreenCapture::WriteLastFrame(const std::filesystem::path& path) {
+    const LastFrame& last = Last();
+    if (last.pixels.empty()) {
+        Log::Error("ScreenCapture: no frame was rendered to write to " + path.string());
+        return false;
+    }
+    return WritePng(path, last.pixels.data(), last.width, last.height);
 }
 
 }  // namespace engine

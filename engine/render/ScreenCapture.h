@@ -21,6 +21,15 @@ struct ScreenCapture {
     static bool ReadTexture(RenderTexture& texture, std::vector<std::uint8_t>& rgba);
     /// Reads the screen and writes it as a PNG; creates the folder when missing.
     static bool CaptureScreenshot(const std::filesystem::path& path);
+
+    /// While on, every frame is read back once drawn (before it is shown, when the back
+    /// buffer still holds it), so the last one can be written after the loop ends.
+    static void KeepLastFrame(bool keep);
+    static bool keepingLastFrame();
+    /// Called by the render system at the end of a frame.
+    static void GrabFrame();
+    /// Writes the last grabbed frame; false when no frame was grabbed.
+    static bool WriteLastFrame(const std::filesystem::path& path);
 };
 
 }  // namespace engine

@@ -117,5 +117,20 @@ TEST_F(CameraPixelTest, ScreenshotWritesThePngThatWasRendered) {
     EXPECT_EQ(image->GetPixel(3, 3), (Color32{0, 0, 255, 255}));
 }
 
+TEST_F(CameraPixelTest, LastFrameIsKeptForWritingAfterTheLoop) {
+    auto path = std::filesystem::temp_directory_path() / "gp_render_test" / "last.png";
+    ScreenCapture::KeepLastFrame(true);
+    EXPECT_FALSE(ScreenCapture::WriteLastFrame(path));  // nothing rendered yet
+    Camera* cam = MakeCamera(true, Color(1, 0, 0, 1));
+    RenderFrame();
+    cam->backgroundColor = Color(0, 1, 0, 1);
+    RenderFrame();
+    ASSERT_TRUE(ScreenCapture::WriteLastFrame(path));
+    ScreenCapture::KeepLastFrame(false);
+    auto image = Texture::LoadPng(path);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->GetPixel(kWidth / 2, kHeight / 2), (Color32{0, 255, 0, 255}));
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 
@@ -98,6 +99,8 @@ void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& e, Runtime& runtime) 
 }
 
 bool SdlPlatform::PumpEvents(Runtime& runtime) {
+    // A frame is drawn (cleared at least) even before the first camera exists.
+    runtime.System<RenderSystem>();
     SDL_Event e;
     auto handle = [&](const SDL_Event& event) {
         if (event.type == SDL_QUIT) {
