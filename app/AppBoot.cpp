@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneContent.h"
 #include "engine/storage/KeyValueStore.h"
@@ -42,9 +44,9 @@ bool PrepareApplication(const AppOptions& options) {
 }
 
 std::unique_ptr<engine::Platform> MakePlatform(const AppOptions& options) {
-    if (options.headless) return std::make_unique<engine::HeadlessPlatform>();
-    engine::Log::Error("A window is not available in this build yet; run with --headless");
-    return nullptr;
+    if (!options.screenshot.empty()) engine::ScreenCapture::KeepLastFrame(true);
+    if (options.headless && options.screenshot.empty()) return std::make_unique<engine::HeadlessPlatform>();
+    return std::make_unique<engine::SdlPlatform>();
 }
 
 bool LoadLaunchScene() {
@@ -58,10 +60,7 @@ bool LoadLaunchScene() {
 }
 
 bool FinishRun(const AppOptions& options, engine::Platform&) {
-    if (!options.screenshot.empty()) {
-        engine::Log::Error("Screenshots are not available in this build yet");
-        return false;
-    }
+    if (!options.screenshot.empty()) return engine::ScreenCapture::WriteLastFrame(options.screenshot);
     return true;
 }
 

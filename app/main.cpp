@@ -34,6 +34,8 @@ int main(int argc, char** argv) {
     config.width = options->width;
     config.height = options->height;
     config.headless = options->headless;
+    // A headless screenshot renders through a window-less OpenGL context.
+    config.offscreen = options->headless && !options->screenshot.empty();
     std::unique_ptr<engine::Platform> platform = gridpark::MakePlatform(*options);
     if (!platform || !platform->Init(config)) {
         std::fprintf(stderr, "gridpark: the platform could not start\n");
