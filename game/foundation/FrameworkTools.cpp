@@ -7,6 +7,8 @@
 #include <cmath>
 #include <fstream>
 
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/format/Format.h"
 #include "engine/format/Parse.h"
@@ -196,6 +198,91 @@ std::string FrameworkTools::GetValue(std::string_view text, std::string_view sta
     size_t to = text.find(end, from);
     if (to == std::string_view::npos) return {};
     return std::string(text.substr(from, to - from));
+}
+
+namespace {
+/// The content folder as text, with forward slashes and no trailing slash.
+std::string ContentFolder() {
+    std::string path = engine::Application::contentPath.generic_string();
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+}  // namespace
+
+std::string FrameworkTools::GetCurrentDataPath() {
+    switch (engine::Application::platform) {
+        case engine::RuntimePlatform::Android:
+            return "jar:file://" + ContentFolder() + "!/assets/";
+        case engine::RuntimePlatform::IPhonePlayer:
+            return ContentFolder() + "/Raw/";
+        case engine::RuntimePlatform::LinuxPlayer:
+        case engine::RuntimePlatform::WindowsEditor:
+            return ContentFolder() + "/";
+    }
+    return {};
+}
+
+std::string FrameworkTools::GetCurrentDataPathInWebRequset() {
+    switch (engine::Application::platform) {
+        case engine::RuntimePlatform::Android:
+            return ContentFolder();
+        case engine::RuntimePlatform::IPhonePlayer:
+            return "file://" + ContentFolder() + "/Raw/";
+        case engine::RuntimePlatform::LinuxPlayer:
+        case engine::RuntimePlatform::WindowsEditor:
+            return "file://" + ContentFolder() + "/";
+    }
+    return {};
+}
+
+bool FrameworkTools::WriteFieldByName(const engine::TypeInfo& type, const void* object,
+                                      std::string_view field, nlohmann::json& out,
+                                      engine::FieldWriteContext& ctx) {
+    const engine::FieldInfo* info = type.FindField(field);
+    if (!info) {
+        engine::Log::Error(engine::Format("{0} has no registered field \"{1}\"", type.name, field));
+        return false;
+    }
+    info->write(object, out, ctx);
+    return true;
+}
+
+bool FrameworkTools::CallReflection(std::string_view className, std::string_view methodName,
+                                    engine::Object* object, const engine::MessageArg& arg) {
+    const engine::TypeInfo* type = engine::TypeRegistry::Instance().Find(className);
+    if (!type) {
+        engine::Log::Error(engine::Format("CallReflection: no registered type \"{0}\"", className));
+        return false;
+    }
+    const engine::MethodInfo* method = type->FindMethod(methodName);
+    if (!method) {
+        engine::Log::Error(
+            engine::Format("CallReflection: {0} has no registered method \"{1}\"", type->name, methodName));
+        return false;
+    }
+    if (!object || !object->IsAlive() || !object->GetType().IsA(*type)) {
+        engine::Log::Error(
+            engine::Format("CallReflection: {0}.{1} needs a live {0}", type->name, methodName));
+        return false;
+    }
+    method->call(object, arg);
+    return true;
+}
+
+bool FrameworkTools::CopyFieldsByName(const engine::TypeInfo& destinationType, void* destination,
+                                      const engine::TypeInfo& sourceType, const void* source) {
+    bool ok = true;
+    sourceType.ForEachField([&](const engine::FieldInfo& from) {
+        const engine::FieldInfo* to = destinationType.FindField(from.name);
+        if (!ok || !to) return;
+        nlohmann::json value;
+        engine::FieldWriteContext write;
+        from.write(source, value, write);
+        engine::FieldReadContext read(sourceType.name + " to " + destinationType.name);
+        read.externals = write.externals;
+        ok = to->read(destination, value, read);
+    });
+    return ok;
 }
 
 }  // namespace game

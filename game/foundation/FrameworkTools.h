@@ -1,21 +1,33 @@
 // game/foundation/FrameworkTools.h
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace game {
 
+/// A type with a field list in the engine's registry: a scene object or a plain record.
+template <class T>
+concept RegisteredType = requires {
+    T::StaticType();
+};
+
 /// Static helpers shared by every subsystem: the int-array text form of the key-value
-/// store, random draws from the engine's shared generator, byte packing and parsing.
+/// store, random draws from the engine's shared generator, byte packing and parsing, and
+/// access to fields and methods by name through the registry of known types.
 class FrameworkTools {
 public:
     // --- The int-array text form ("3,0,12") ---
@@ -49,6 +61,29 @@ public:
     /// random angle in [0, 360].
     static engine::Vector3 RanomdInCircle(float radius, const engine::Vector3& zeroDirection,
                                           const engine::Vector3& normal);
+
+    /// A random element from Random(count); T{} for an empty collection, no draw for one element.
+    template <class T>
+    static T RandomValueWithArray(std::span<const T> items);
+
+    // --- Collections ---
+
+    /// True when the collection holds the value (objects by identity).
+    template <class T>
+    static bool IndexOf(std::span<const T> items, const T& value);
+    /// Every element = value.
+    template <class T>
+    static void ArrayClean(std::span<T> items, const T& value = T{}) {
+        std::fill(items.begin(), items.end(), value);
+    }
+    template <class T>
+    static void Swap(T& a, T& b) {
+        std::swap(a, b);
+    }
+    template <class T>
+    static std::vector<T> listToArray(const std::vector<T>& list) {
+        return list;
+    }
 
     // --- Vectors ---
 
@@ -107,7 +142,125 @@ public:
     static std::string GetStringInBrackets(std::string_view text);
     /// The shortest text between the first `start` and the next `end`; empty when none.
     static std::string GetValue(std::string_view text, std::string_view start, std::string_view end);
+
+    // --- The packaged data folder ---
+
+    /// The packaged data folder as the platform reads it: Android "jar:file://" + content +
+    /// "!/assets/", iPhone content + "/Raw/", the desktop the content folder + "/".
+    static std::string GetCurrentDataPath();
+    /// The same folder as a web-request address: Android the content path as is, iPhone
+    /// "file://" + content + "/Raw/", the desktop "file://" + content + "/".
+    static std::string GetCurrentDataPathInWebRequset();
+
+    // --- Fields and methods by name ---
+    // Only the engine's registry is consulted: a name reaches nothing but the fields and
+    // methods a type registered. An unknown type, field or method, or a value that does not
+    // convert, is logged and reported as a failure. A deep copy through binary serialisation
+    // is not offered: reading objects back from raw bytes is not safe, and nothing needs it.
+
+    /// The registered field `field` of the object, converted to T; nullopt when the object's
+    /// type has no such field or its value does not read as T.
+    template <class T, RegisteredType S>
+    static std::optional<T> GetClassValueByName(const S& object, std::string_view field);
+    template <RegisteredType S>
+    static std::optional<int> GetClassValueByNameInt(const S& object, std::string_view field) {
+        return GetClassValueByName<int>(object, field);
+    }
+    template <RegisteredType S>
+    static std::optional<float> GetClassValueByNameFloat(const S& object, std::string_view field) {
+        return GetClassValueByName<float>(object, field);
+    }
+    template <RegisteredType S>
+    static std::optional<std::string> GetClassValueByNameString(const S& object, std::string_view field) {
+        return GetClassValueByName<std::string>(object, field);
+    }
+
+    /// Calls the method `methodName` registered by the type `className` (short or full name) on
+    /// `object`, which must be alive and of that type or one derived from it. Registered methods
+    /// return nothing; the result says whether the call was made.
+    static bool CallReflection(std::string_view className, std::string_view methodName,
+                               engine::Object* object, const engine::MessageArg& arg = {});
+
+    /// Copies every field of source into the field of the same name of destination (fields
+    /// without a namesake are left alone). All or nothing: false, with destination unchanged,
+    /// when a value does not read into its namesake.
+    template <RegisteredType T, RegisteredType S>
+    requires std::is_copy_assignable_v<T>
+    static bool MapperToModel(T& destination, const S& source);
+    /// A default T with the fields of source copied as MapperToModel does; nullopt on failure.
+    template <RegisteredType T, RegisteredType S>
+    requires std::is_default_constructible_v<T> && std::is_copy_assignable_v<T>
+    static std::optional<T> Mapper(const S& source);
+    template <RegisteredType T>
+    requires std::is_default_constructible_v<T> && std::is_copy_assignable_v<T>
+    static std::optional<T> Mapper(const T& source) { return Mapper<T, T>(source); }
+
+private:
+    template <class S>
+    static const engine::TypeInfo& TypeOf(const S& object) {
+        if constexpr (std::is_base_of_v<engine::Object, S>)
+            return object.GetType();
+        else
+            return S::StaticType();
+    }
+    template <class S>
+    static const void* Address(const S& object) {
+        // Field accessors expect the address the engine hands them: the object itself.
+        if constexpr (std::is_base_of_v<engine::Object, S>)
+            return static_cast<const engine::Object*>(&object);
+        else
+            return &object;
+    }
+    /// The named field of the object as JSON, with the outside objects it references; false
+    /// (logged) when the type has no such field.
+    static bool WriteFieldByName(const engine::TypeInfo& type, const void* object, std::string_view field,
+                                 nlohmann::json& out, engine::FieldWriteContext& ctx);
+    /// Copies the fields of source into their namesakes in destination; false when one fails.
+    static bool CopyFieldsByName(const engine::TypeInfo& destinationType, void* destination,
+                                 const engine::TypeInfo& sourceType, const void* source);
 };
+
+template <class T>
+T FrameworkTools::RandomValueWithArray(std::span<const T> items) {
+    if (items.empty()) return T{};
+    if (items.size() == 1) return items[0];
+    return items[static_cast<size_t>(Random(static_cast<int>(items.size())))];
+}
+
+template <class T>
+bool FrameworkTools::IndexOf(std::span<const T> items, const T& value) {
+    return std::find(items.begin(), items.end(), value) != items.end();
+}
+
+template <class T, RegisteredType S>
+std::optional<T> FrameworkTools::GetClassValueByName(const S& object, std::string_view field) {
+    nlohmann::json value;
+    engine::FieldWriteContext write;
+    if (!WriteFieldByName(TypeOf(object), Address(object), field, value, write)) return std::nullopt;
+    engine::FieldReadContext read(TypeOf(object).name + "." + std::string(field));
+    read.externals = write.externals;
+    T out{};
+    if (!engine::FieldCodec<T>::Read(out, value, read)) return std::nullopt;
+    return out;
+}
+
+template <RegisteredType T, RegisteredType S>
+requires std::is_copy_assignable_v<T>
+bool FrameworkTools::MapperToModel(T& destination, const S& source) {
+    T copy = destination;  // filled first, so a failure leaves destination as it was
+    if (!CopyFieldsByName(TypeOf(copy), const_cast<void*>(Address(copy)), TypeOf(source), Address(source)))
+        return false;
+    destination = std::move(copy);
+    return true;
+}
+
+template <RegisteredType T, RegisteredType S>
+requires std::is_default_constructible_v<T> && std::is_copy_assignable_v<T> std::optional<T>
+FrameworkTools::Mapper(const S& source) {
+    T out{};
+    if (!MapperToModel(out, source)) return std::nullopt;
+    return out;
+}
 
 template <class T>
 T* FrameworkTools::FindChildComponentByName(engine::Transform* transform, std::string_view name,

@@ -1,6 +1,8 @@
 // game/foundation/MathTools.cpp
 #include "game/foundation/MathTools.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -88,6 +90,35 @@ Vector3 MathTools::RandomOnSphere(const Vector3& center, float radius) {
     Vector3 d = engine::Random::OnUnitSphere();
     Vector3 unit = d.Magnitude() <= 1e-5f ? Vector3::Zero() : d.Normalized();
     return center + unit * radius;
+}
+
+bool MathTools::isIntersectWithRect(const engine::Rect& rect, const Vector3& a, const Vector3& b,
+                                    Vector3& point) {
+    const Vector3 bl(rect.xMin(), rect.yMin(), 0), br(rect.xMax(), rect.yMin(), 0);
+    const Vector3 tl(rect.xMin(), rect.yMax(), 0), tr(rect.xMax(), rect.yMax(), 0);
+    const std::array<std::array<Vector3, 2>, 4> edges = {{{bl, br}, {bl, tl}, {br, tr}, {tl, tr}}};
+    for (const auto& [from, to] : edges)
+        if (TryGetIntersectPoint(a, b, from, to, point)) return true;
+    point = Vector3::Zero();
+    return false;
+}
+
+bool MathTools::TryGetIntersectPoint(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d,
+                                     Vector3& point) {
+    point = Vector3::Zero();
+    const Vector3 ab = b - a, cd = d - c, ac = c - a;
+    if (std::fabs(Vector3::Dot(ac, Vector3::Cross(ab, cd))) > 1e-6f) return false;  // not in one plane
+    const Vector3 n = Vector3::Cross(ab, cd);
+    if (n.SqrMagnitude() <= 1e-6f) return false;  // parallel
+    for (int i = 0; i < 3; ++i)
+        if (std::max(a[i], b[i]) < std::min(c[i], d[i]) || std::max(c[i], d[i]) < std::min(a[i], b[i]))
+            return false;
+    // Each segment's end points lie on both sides of (or on) the other's line.
+    if (Vector3::Dot(Vector3::Cross(c - a, ab), Vector3::Cross(d - a, ab)) > 0) return false;
+    if (Vector3::Dot(Vector3::Cross(a - c, cd), Vector3::Cross(b - c, cd)) > 0) return false;
+    const float t = Vector3::Dot(Vector3::Cross(ac, cd), n) / n.SqrMagnitude();
+    point = a + ab * t;
+    return true;
 }
 
 int MathTools::GetIntersection(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d,

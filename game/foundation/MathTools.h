@@ -38,6 +38,11 @@ public:
     static engine::Vector3 RandomInSphere(const engine::Vector3& center, float radius);
     static engine::Vector3 RandomOnSphere(const engine::Vector3& center, float radius);
 
+    /// The segment a-b against the rectangle's edges (in the z = 0 plane) in the order bottom,
+    /// left, right, top: true with the first crossing, else false with the zero point.
+    static bool isIntersectWithRect(const engine::Rect& rect, const engine::Vector3& a,
+                                    const engine::Vector3& b, engine::Vector3& point);
+
     /// Lines a-b and c-d in the x-z plane: 0 when parallel or degenerate; else the crossing and
     /// 1 when it lies on both segments, -1 otherwise.
     static int GetIntersection(const engine::Vector3& a, const engine::Vector3& b, const engine::Vector3& c,
@@ -63,6 +68,11 @@ public:
     static float NextGaussian(float mean, float deviation, float min, float max);
 
 private:
+    /// Segments a-b and c-d in 3D: false when they are not in one plane, parallel, apart by
+    /// their bounding boxes or not straddling each other; else true with the crossing.
+    static bool TryGetIntersectPoint(const engine::Vector3& a, const engine::Vector3& b,
+                                     const engine::Vector3& c, const engine::Vector3& d,
+                                     engine::Vector3& point);
     static void ComputeCatPoints(std::array<engine::Vector3, 4>& out, std::span<const engine::Vector3> points,
                                  int i, bool closed);
 };

@@ -50,6 +50,9 @@ float FloatRange::SmoomStemp(float s) const {
 float FloatRange::Clamp(float t) const {
     return Mathf::Clamp(t, std::min(left, right), std::max(left, right));
 }
+float FloatRange::Random() const {
+    return engine::Random::Range(left, right);
+}
 
 float InterpolationFloat::GetValue(float w) const {
     return Mathf::Lerp(left, right, w);

@@ -71,6 +71,10 @@ public:
     float SmoomStemp(float s) const;
     float LerpUnclamped(float t) const { return left + (right - left) * t; }
     float Clamp(float t) const;
+    /// A uniform draw over [left, right], both ends possible, from the engine's shared
+    /// generator. Nothing calls it and the spread it was meant to have was never settled; a
+    /// uniform draw over the range is the reading that matches the range's other operations.
+    float Random() const;
 
     float left = 0, right = 1;
 };

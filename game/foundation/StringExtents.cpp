@@ -3,6 +3,7 @@
 
 #include <regex>
 
+#include "engine/core/Application.h"
 #include "engine/format/Format.h"
 #include "engine/format/Parse.h"
 #include "game/foundation/FrameworkTools.h"
@@ -65,6 +66,26 @@ std::string StringExtents::RegexFileter(const std::string& text, const std::stri
         return {};
     }
     return out;
+}
+
+namespace {
+/// The folder that holds the content folder, with forward slashes and a trailing "/".
+std::string ProjectFolder() {
+    std::string folder = engine::Application::contentPath.lexically_normal().generic_string();
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    size_t cut = folder.rfind('/');
+    return cut == std::string::npos ? std::string() : folder.substr(0, cut + 1);
+}
+}  // namespace
+
+std::string StringExtents::Format2AssetPath(std::string_view filePath) {
+    std::string prefix = ProjectFolder();
+    if (prefix.empty() || !filePath.starts_with(prefix)) return std::string(filePath);
+    return std::string(filePath.substr(prefix.size()));
+}
+
+std::string StringExtents::AssetPath2Real(std::string_view filePath) {
+    return ProjectFolder() + std::string(filePath);
 }
 
 }  // namespace game

@@ -31,6 +31,13 @@ public:
     static bool ToFloatArray(std::string_view text, std::vector<float>& out);
     /// Every match of the pattern, joined in order; an invalid pattern gives empty text.
     static std::string RegexFileter(const std::string& text, const std::string& pattern);
+
+    /// An absolute file path as a project path: the project folder (the one holding the content
+    /// folder) and its "/" taken off the front, so ".../project/content/UI/a.json" gives
+    /// "content/UI/a.json". A path outside the project comes back unchanged.
+    static std::string Format2AssetPath(std::string_view filePath);
+    /// A project path ("content/UI/a.json") as an absolute path under the project folder.
+    static std::string AssetPath2Real(std::string_view filePath);
 };
 
 }  // namespace game

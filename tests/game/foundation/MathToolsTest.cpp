@@ -117,3 +117,57 @@ TEST(GridToolsTest, FilledEllipseCells) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST(MathToolsTest, SegmentAgainstRectEdges) {
+    const engine::Rect rect = engine::Rect::MinMaxRect(0, 0, 4, 2);
+    struct Case {
+        const char* name;
+        Vector3 a, b;
+        bool hit;
+        Vector3 point;
+    };
+    const Case cases[] = {
+        {"bottom before top", {1, -1, 0}, {1, 3, 0}, true, {1, 0, 0}},
+        {"left before right", {-1, 1, 0}, {5, 1, 0}, true, {0, 1, 0}},
+        {"from inside through the right", {2, 1, 0}, {6, 1, 0}, true, {4, 1, 0}},
+        {"from inside through the top", {1, 1, 0}, {1, 5, 0}, true, {1, 2, 0}},
+        {"through a corner: bottom first", {-1, -1, 0}, {1, 1, 0}, true, {0, 0, 0}},
+        {"wholly inside", {1, 0.5f, 0}, {3, 1.5f, 0}, false, {0, 0, 0}},
+        {"wholly outside", {5, 0, 0}, {6, 2, 0}, false, {0, 0, 0}},
+        {"along the bottom edge",
+         {-1, 0, 0},
+         {5, 0, 0},
+         true,
+         {0, 0, 0}},  // parallel to bottom, crosses left
+        {"short of the edge", {2, 1, 0}, {3.9f, 1, 0}, false, {0, 0, 0}},
+        {"out of the rect's plane", {1, -1, 1}, {1, 3, 2}, false, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        Vector3 point(9, 9, 9);
+        EXPECT_EQ(MathTools::isIntersectWithRect(rect, c.a, c.b, point), c.hit) << c.name;
+        EXPECT_NEAR(point.x, c.point.x, 1e-5f) << c.name;
+        EXPECT_NEAR(point.y, c.point.y, 1e-5f) << c.name;
+        EXPECT_NEAR(point.z, c.point.z, 1e-5f) << c.name;
+    }
+}
+
+TEST(MathTypesTest, FloatRangeDrawsUniformlyOverTheRange) {
+    engine::Random::InitState(7);
+    FloatRange range;
+    range.Init(2, 6);
+    int low = 0, high = 0;
+    for (int i = 0; i < 4000; ++i) {
+        float v = range.Random();
+        ASSERT_GE(v, 2.0f);
+        ASSERT_LE(v, 6.0f);
+        (v < 4 ? low : high)++;
+    }
+    EXPECT_NEAR(low, 2000, 200);  // both halves about equally often
+    EXPECT_EQ(FloatRange().Init(3, 3).Random(), 3.0f);
+}
+
+}  // namespace
+}  // namespace game
