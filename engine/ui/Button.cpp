@@ -16,13 +16,13 @@ GP_REGISTER(Button, "Button", "Engine.UI.Button") {
     t.Field("onClick", &Button::onClick);
 }
 
-bool PersistentCall::Invoke() const {
+bool PersistentCall::Invoke(const MessageArg& dynamicValue) const {
     GameObject* go = target.get();
     if (!go) {
         Log::Error("UI event call '" + method + "': the target is gone");
         return false;
     }
-    MessageArg arg;
+    MessageArg arg = dynamicValue;
     if (argument.is_number_integer())
         arg = argument.get<int>();
     else if (argument.is_number())

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -21,7 +22,9 @@ struct PersistentCall {
     std::string method;
     nlohmann::json argument;  ///< null, a number or a string.
     /// Calls it; false (with a logged error) when the target is gone or has no such method.
-    bool Invoke() const;
+    bool Invoke() const { return Invoke(MessageArg{}); }
+    /// Calls it with `dynamicValue` when no argument is wired (a value event's new value).
+    bool Invoke(const MessageArg& dynamicValue) const;
 };
 
 /// A click or value event: code listeners (in the order added) after the content-wired calls.
