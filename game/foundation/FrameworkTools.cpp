@@ -12,8 +12,13 @@
 #include "engine/core/Runtime.h"
 #include "engine/format/Format.h"
 #include "engine/format/Parse.h"
+#include "engine/input/Input.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/text/Font.h"
+#include "engine/render/text/TextLayout.h"
+#include "engine/render/text/TextMesh.h"
 
 namespace game {
 
@@ -108,6 +113,44 @@ engine::Vector3 FrameworkTools::V3RotateAround(const engine::Vector3& source, co
 float FrameworkTools::DistanceXZ(const engine::Vector3& a, const engine::Vector3& b) {
     float dx = a.x - b.x, dz = a.z - b.z;
     return std::sqrt(dx * dx + dz * dz);
+}
+
+engine::Vector3 FrameworkTools::ConvertScreenToWorld(const engine::Vector2& screenPoint,
+                                                     const engine::Vector3& worldPoint,
+                                                     const engine::Camera& camera) {
+    // A screen point's z is its distance in front of the camera.
+    float depth = camera.WorldToScreenPoint(worldPoint).z;
+    return camera.ScreenToWorldPoint(engine::Vector3(screenPoint.x, screenPoint.y, depth));
+}
+
+engine::Vector3 FrameworkTools::ConvertScreenToWorld(const engine::Vector2& screenPoint,
+                                                     const engine::Transform& transform,
+                                                     const engine::Camera& camera) {
+    return ConvertScreenToWorld(screenPoint, transform.position(), camera);
+}
+
+engine::Vector3 FrameworkTools::ConvertScreenToWorld(const engine::Vector2& screenPoint,
+                                                     const engine::Camera& camera) {
+    return ConvertScreenToWorld(screenPoint, engine::Vector3::Zero(), camera);
+}
+
+engine::Vector3 FrameworkTools::ConvertMouseToWorld(const engine::Transform& transform,
+                                                    const engine::Camera& camera) {
+    engine::Vector3 mouse = engine::Input::mousePosition();
+    return ConvertScreenToWorld(engine::Vector2(mouse.x, mouse.y), transform, camera);
+}
+
+float FrameworkTools::CalculateLengthOfText(std::string_view message, const engine::TextMesh& text) {
+    std::shared_ptr<engine::Font> font = text.font ? text.font : engine::Font::Default();
+    if (!font || font->bakeSize() <= 0) return 0;
+    float advances = 0;
+    for (size_t i = 0; i < message.size();)
+        advances += font->GetGlyph(engine::DecodeUtf8(message, i)).advance;
+    return advances * text.fontSize / font->bakeSize();
+}
+
+float FrameworkTools::CalculateHeightOfText(std::string_view /*message*/, const engine::TextMesh& text) {
+    return text.fontSize;
 }
 
 engine::Transform* FrameworkTools::GetChild(engine::Transform* transform, std::string_view name) {

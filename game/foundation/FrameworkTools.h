@@ -17,6 +17,11 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
+namespace engine {
+class Camera;
+class TextMesh;
+}  // namespace engine
+
 namespace game {
 
 /// A type with a field list in the engine's registry: a scene object or a plain record.
@@ -91,6 +96,33 @@ public:
                                           float angle);
     static engine::Vector2 Vector3To2(const engine::Vector3& v) { return {v.x, v.z}; }
     static float DistanceXZ(const engine::Vector3& a, const engine::Vector3& b);
+
+    // --- Screen and world ---
+
+    /// The camera's screen-to-world conversion of the screen point (pixels from the bottom
+    /// left) at the camera-space depth of the transform's world position: the world point under
+    /// the finger at the distance of that object.
+    static engine::Vector3 ConvertScreenToWorld(const engine::Vector2& screenPoint,
+                                                const engine::Transform& transform,
+                                                const engine::Camera& camera);
+    /// The same at the depth of a world point.
+    static engine::Vector3 ConvertScreenToWorld(const engine::Vector2& screenPoint,
+                                                const engine::Vector3& worldPoint,
+                                                const engine::Camera& camera);
+    /// The same at the depth of the world origin.
+    static engine::Vector3 ConvertScreenToWorld(const engine::Vector2& screenPoint,
+                                                const engine::Camera& camera);
+    /// The current pointer position, converted at the transform's depth.
+    static engine::Vector3 ConvertMouseToWorld(const engine::Transform& transform,
+                                               const engine::Camera& camera);
+
+    // --- Text metrics ---
+
+    /// The summed advances of the message's glyphs in the text's font (the default font when it
+    /// has none) at its font size, in the text's units; no kerning. 0 without a font.
+    static float CalculateLengthOfText(std::string_view message, const engine::TextMesh& text);
+    /// The text's font size.
+    static float CalculateHeightOfText(std::string_view message, const engine::TextMesh& text);
 
     // --- Scene objects ---
 
