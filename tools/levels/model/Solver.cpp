@@ -51,7 +51,10 @@ struct Solver::Search {
         return true;
     }
 
+    uint64_t budget = 0;  ///< 0: no limit
+
     bool Dfs(const PuzzleState& s, int moves) {
+        if (budget != 0 && nodes >= budget) return false;
         ++nodes;
         const BoardModel& board = rules.Board();
         const int slack = bound - moves - solver.LowerBound(s);
@@ -100,11 +103,17 @@ std::optional<Solution> Solver::Solve(int maxMoves) {
     const PuzzleState start = rules_.Start();
     Solution result;
     maxMoves = std::min(maxMoves, 250);  // the table keeps move counts in a byte
+    exhausted_ = false;
     for (int bound = LowerBound(start); bound <= maxMoves; ++bound) {
         Search search{rules_, *this, bound, 0, {}, {}};
+        search.budget = budget_ == 0 ? 0 : budget_ > result.nodes ? budget_ - result.nodes : 1;
         search.seen.emplace(start, 0);
         const bool won = search.BombsInTime(start, 0) && search.Dfs(start, 0);
         result.nodes += search.nodes;
+        if (budget_ != 0 && result.nodes >= budget_ && !won) {
+            exhausted_ = true;
+            return std::nullopt;
+        }
         if (won) {
             result.optimum = static_cast<int>(search.line.size());
             result.moves = std::move(search.line);

@@ -22,12 +22,17 @@ public:
     explicit Solver(const Rules& rules) : rules_(rules) {}
 
     std::optional<Solution> Solve(int maxMoves);
+    /// Stops a search after this many expanded states (0: no limit); `Exhausted` tells.
+    void SetNodeBudget(uint64_t nodes) { budget_ = nodes; }
+    bool Exhausted() const { return exhausted_; }
     /// The bound on the moves still needed from a state.
     int LowerBound(const PuzzleState& s) const;
 
 private:
     struct Search;
     const Rules& rules_;
+    uint64_t budget_ = 0;
+    bool exhausted_ = false;
 };
 
 }  // namespace levels
