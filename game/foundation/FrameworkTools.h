@@ -187,8 +187,8 @@ public:
     // --- Fields and methods by name ---
     // Only the engine's registry is consulted: a name reaches nothing but the fields and
     // methods a type registered. An unknown type, field or method, or a value that does not
-    // convert, is logged and reported as a failure. A deep copy through binary serialisation
-    // is not offered: reading objects back from raw bytes is not safe, and nothing needs it.
+    // convert, is logged and reported as a failure.
+    // DeepCopyByBinary is not built: a raw-bytes object reader is unsafe, and nothing needs it.
 
     /// The registered field `field` of the object, converted to T; nullopt when the object's
     /// type has no such field or its value does not read as T.
