@@ -7,7 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UIScreen.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
@@ -66,7 +66,7 @@ void Canvas::UpdateRootRect() {
     if (!isRootCanvas() || renderMode == RenderMode::WorldSpace) return;
     auto* rt = rectTransform();
     if (!rt) return;
-    Vector2 screen = ScreenSize();
+    Vector2 screen = Vector2(static_cast<float>(Screen::width), static_cast<float>(Screen::height));
     float s = scaleFactor_;
     rt->Set({0, 0}, {0, 0}, screen * 0.5f, screen / s, {0.5f, 0.5f});
     Vector3 scale{s, s, s};

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UIScreen.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 
@@ -47,7 +47,7 @@ float CanvasScaler::ComputeScaleFactor(const Vector2& screen, float dpi) const {
 void CanvasScaler::Handle() {
     auto* canvas = GetComponent<Canvas>();
     if (!canvas || !canvas->isRootCanvas()) return;
-    float f = ComputeScaleFactor(ScreenSize(), Screen::dpi);
+    float f = ComputeScaleFactor(Vector2(static_cast<float>(Screen::width), static_cast<float>(Screen::height)), Screen::dpi);
     canvas->referencePixelsPerUnit = referencePixelsPerUnit;
     if (f != canvas->scaleFactor()) {
         canvas->set_scaleFactor(f);

@@ -4,11 +4,31 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+namespace {
+/// The sprite's outer and inner (border-inset) uv rects: xMin, yMin, xMax, yMax.
+Vector4 OuterUV(const Sprite& s) {
+    Rect uv = s.uvRect();
+    return {uv.xMin(), uv.yMin(), uv.xMax(), uv.yMax()};
+}
+Vector4 InnerUV(const Sprite& s) {
+    const auto& t = s.texture();
+    float w = static_cast<float>(std::max(t->width(), 1)), h = static_cast<float>(std::max(t->height(), 1));
+    const Rect& r = s.rect();
+    const Vector4& b = s.border();
+    return {(r.xMin() + b.x) / w, (r.yMin() + b.y) / h, (r.xMax() - b.z) / w, (r.yMax() - b.w) / h};
+}
+bool HasBorder(const Sprite& s) {
+    const Vector4& b = s.border();
+    return b.x > 0 || b.y > 0 || b.z > 0 || b.w > 0;
+}
+}  // namespace
 
 GP_REGISTER(Image, "Image", "Engine.UI.Image") {
     t.Field("sprite", &Image::sprite_);
@@ -33,7 +53,7 @@ void Image::Changed(bool layout) {
 
 void Image::set_sprite(std::shared_ptr<Sprite> s) {
     if (s == sprite_) return;
-    bool textureChanged = !s || !sprite_ || s->texture != sprite_->texture;
+    bool textureChanged = !s || !sprite_ || s->texture() != sprite_->texture();
     sprite_ = std::move(s);
     if (textureChanged) SetMaterialDirty();
     Changed(true);
@@ -70,7 +90,7 @@ void Image::set_fillAmount(float v) {
 
 float Image::pixelsPerUnit() const {
     const auto& s = overrideSprite();
-    float spritePpu = s ? s->pixelsPerUnit : 100.0f;
+    float spritePpu = s ? s->pixelsPerUnit() : 100.0f;
     float reference = canvas() ? canvas()->referencePixelsPerUnit : 100.0f;
     float ppu = reference > 0 ? spritePpu / reference : 1.0f;
     return ppu * pixelsPerUnitMultiplier_;
@@ -83,24 +103,24 @@ void Image::SetNativeSize() {
     float ppu = pixelsPerUnit();
     if (ppu <= 0) return;
     rt->set_anchorMax(rt->anchorMin());
-    rt->set_sizeDelta(s->rect.size() / ppu);
+    rt->set_sizeDelta(s->rect().size() / ppu);
 }
 
 std::shared_ptr<Texture> Image::mainTexture() const {
     const auto& s = overrideSprite();
-    return s ? s->texture : nullptr;
+    return s ? s->texture() : nullptr;
 }
 
 float Image::preferredWidth() const {
     const auto& s = overrideSprite();
     float ppu = pixelsPerUnit();
-    return s && ppu > 0 ? s->rect.width / ppu : 0.0f;
+    return s && ppu > 0 ? s->rect().width / ppu : 0.0f;
 }
 
 float Image::preferredHeight() const {
     const auto& s = overrideSprite();
     float ppu = pixelsPerUnit();
-    return s && ppu > 0 ? s->rect.height / ppu : 0.0f;
+    return s && ppu > 0 ? s->rect().height / ppu : 0.0f;
 }
 
 void Image::OnPopulateMesh(VertexHelper& vh) {
@@ -115,7 +135,7 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
             GenerateSimple(vh);
             break;
         case Type::Sliced:
-            s->hasBorder() ? GenerateSliced(vh) : GenerateSimple(vh);
+            HasBorder(*s) ? GenerateSliced(vh) : GenerateSimple(vh);
             break;
         case Type::Tiled:
             GenerateTiled(vh);
@@ -129,8 +149,8 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
 Rect Image::DrawingRect() const {
     Rect r = GetPixelAdjustedRect();
     const auto& s = overrideSprite();
-    if (!preserveAspect_ || !s || s->rect.height <= 0 || r.height <= 0) return r;
-    float spriteRatio = s->rect.width / s->rect.height;
+    if (!preserveAspect_ || !s || s->rect().height <= 0 || r.height <= 0) return r;
+    float spriteRatio = s->rect().width / s->rect().height;
     float rectRatio = r.width / r.height;
     Vector2 pivot = rectTransform() ? rectTransform()->pivot() : Vector2{0.5f, 0.5f};
     if (spriteRatio > rectRatio) {
@@ -161,13 +181,13 @@ void Quad(VertexHelper& vh, Vector2 p0, Vector2 p1, Vector2 uv0, Vector2 uv1, Co
 
 void Image::GenerateSimple(VertexHelper& vh) {
     Rect r = DrawingRect();
-    Vector4 uv = overrideSprite()->outerUV();
+    Vector4 uv = OuterUV(*overrideSprite());
     Quad(vh, r.min(), r.max(), {uv.x, uv.y}, {uv.z, uv.w}, vertexColor());
 }
 
 Vector4 Image::AdjustedBorder(const Rect& r) const {
     float ppu = pixelsPerUnit();
-    Vector4 b = ppu > 0 ? overrideSprite()->border / ppu : Vector4{};
+    Vector4 b = ppu > 0 ? overrideSprite()->border() / ppu : Vector4{};
     // Borders wider than the rect shrink in proportion, so the caps still meet.
     if (b.x + b.z > r.width && b.x + b.z > 0) {
         float k = r.width / (b.x + b.z);
@@ -184,7 +204,7 @@ Vector4 Image::AdjustedBorder(const Rect& r) const {
 
 void Image::GenerateSliced(VertexHelper& vh) {
     Rect r = GetPixelAdjustedRect();
-    Vector4 outer = overrideSprite()->outerUV(), inner = overrideSprite()->innerUV();
+    Vector4 outer = OuterUV(*overrideSprite()), inner = InnerUV(*overrideSprite());
     Vector4 b = AdjustedBorder(r);
     float xs[4] = {r.xMin(), r.xMin() + b.x, r.xMax() - b.z, r.xMax()};
     float ys[4] = {r.yMin(), r.yMin() + b.y, r.yMax() - b.w, r.yMax()};
@@ -228,11 +248,11 @@ void Tile(float a, float b, float tile, float u0, float u1, std::vector<Span>& o
 void Image::GenerateTiled(VertexHelper& vh) {
     const auto& s = overrideSprite();
     Rect r = GetPixelAdjustedRect();
-    Vector4 outer = s->outerUV(), inner = s->innerUV();
+    Vector4 outer = OuterUV(*s), inner = InnerUV(*s);
     Vector4 b = AdjustedBorder(r);
     float ppu = pixelsPerUnit();
-    float tileW = ppu > 0 ? (s->rect.width - s->border.x - s->border.z) / ppu : 0;
-    float tileH = ppu > 0 ? (s->rect.height - s->border.y - s->border.w) / ppu : 0;
+    float tileW = ppu > 0 ? (s->rect().width - s->border().x - s->border().z) / ppu : 0;
+    float tileH = ppu > 0 ? (s->rect().height - s->border().y - s->border().w) / ppu : 0;
     static thread_local std::vector<Span> cols[3], rows[3];
     cols[0].assign({{r.xMin(), r.xMin() + b.x, outer.x, inner.x}});
     Tile(r.xMin() + b.x, r.xMax() - b.z, tileW, inner.x, inner.z, cols[1]);
@@ -309,7 +329,7 @@ void RadialFan(VertexHelper& vh, const Rect& r, Vector2 pivot, float start, floa
 void Image::GenerateFilled(VertexHelper& vh) {
     if (fillAmount_ <= 0.0f) return;
     Rect r = DrawingRect();
-    Vector4 uv = overrideSprite()->outerUV();
+    Vector4 uv = OuterUV(*overrideSprite());
     Color32 c = vertexColor();
     if (fillMethod_ == FillMethod::Horizontal || fillMethod_ == FillMethod::Vertical) {
         Vector2 p0 = r.min(), p1 = r.max();
@@ -369,12 +389,10 @@ void Image::GenerateFilled(VertexHelper& vh) {
         RadialFan(vh, r, pivot, lo, sweep, uv, c);
 }
 
-void RawImage::SetTexture(std::shared_ptr<Texture> t, int width, int height) {
-    bool changed = t != texture_;
+void RawImage::set_texture(std::shared_ptr<Texture> t) {
+    if (t == texture_) return;
     texture_ = std::move(t);
-    textureWidth_ = std::max(width, 0);
-    textureHeight_ = std::max(height, 0);
-    if (changed) SetAllDirty();
+    SetAllDirty();
 }
 
 void RawImage::set_uvRect(const Rect& r) {
@@ -385,10 +403,10 @@ void RawImage::set_uvRect(const Rect& r) {
 
 void RawImage::SetNativeSize() {
     auto* rt = rectTransform();
-    if (!texture_ || !rt || textureWidth_ <= 0 || textureHeight_ <= 0) return;
+    if (!texture_ || !rt || texture_->width() <= 0 || texture_->height() <= 0) return;
     rt->set_anchorMax(rt->anchorMin());
-    rt->set_sizeDelta({static_cast<float>(Mathf::RoundToInt(uvRect_.width * textureWidth_)),
-                       static_cast<float>(Mathf::RoundToInt(uvRect_.height * textureHeight_))});
+    rt->set_sizeDelta({static_cast<float>(Mathf::RoundToInt(uvRect_.width * static_cast<float>(texture_->width()))),
+                       static_cast<float>(Mathf::RoundToInt(uvRect_.height * static_cast<float>(texture_->height())))});
 }
 
 void RawImage::OnPopulateMesh(VertexHelper& vh) {

@@ -4,7 +4,8 @@
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/SpriteField.h"
 
 namespace engine {
 
@@ -91,8 +92,7 @@ class RawImage : public Graphic {
 
 public:
     const std::shared_ptr<Texture>& texture() const { return texture_; }
-    /// The texture with its pixel size (for SetNativeSize).
-    void SetTexture(std::shared_ptr<Texture> t, int width, int height);
+    void set_texture(std::shared_ptr<Texture> t);
     const Rect& uvRect() const { return uvRect_; }
     void set_uvRect(const Rect& r);
     void SetNativeSize();
@@ -103,7 +103,6 @@ protected:
 
 private:
     std::shared_ptr<Texture> texture_;
-    int textureWidth_ = 0, textureHeight_ = 0;
     Rect uvRect_{0, 0, 1, 1};
 };
 

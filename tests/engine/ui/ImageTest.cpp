@@ -1,5 +1,6 @@
 #include "UiTestSupport.h"
 #include "engine/ui/BaseMeshEffect.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 
 namespace engine::uitest {
@@ -32,15 +33,17 @@ bool Covers(const UIMesh& m, Vector2 pt) {
 
 class ImageTest : public UiTest {
 protected:
+    /// A sprite of a 100 × 100 texture at 100 pixels per unit.
+    std::shared_ptr<Sprite> MakeSprite(const engine::Rect& rect, const Vector4& border = {}) {
+        auto s = Sprite::Create(texture, rect, {0.5f, 0.5f}, 100.0f, border);
+        s->name = "box";
+        return s;
+    }
+    std::shared_ptr<Texture> texture = std::make_shared<Texture>(100, 100);
     Image* MakeImage(Vector2 size) {
         auto* r = Rect("img", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
         auto* img = r->gameObject()->AddComponent<Image>();
-        auto s = std::make_shared<Sprite>();
-        s->name = "box";
-        s->textureWidth = s->textureHeight = 100;
-        s->rect = {0, 0, 100, 100};
-        s->pixelsPerUnit = 100;
-        img->set_sprite(s);
+        img->set_sprite(MakeSprite({0, 0, 100, 100}));
         return img;
     }
 };
@@ -107,9 +110,7 @@ TEST_F(ImageTest, HorizontalFillCropsTheUvs) {
 
 TEST_F(ImageTest, SlicedKeepsBordersAndShrinksThemInSmallRects) {
     Image* img = MakeImage({300, 100});
-    auto s = std::make_shared<Sprite>(*img->sprite());
-    s->border = {20, 20, 20, 20};
-    img->set_sprite(s);
+    img->set_sprite(MakeSprite({0, 0, 100, 100}, {20, 20, 20, 20}));
     img->set_type(Image::Type::Sliced);
     Settle();
     EXPECT_EQ(img->mesh().vertices.size(), 36u) << "nine quads";
@@ -132,9 +133,7 @@ TEST_F(ImageTest, TiledRepeatsTheSpriteAndCropsTheLastTile) {
 
 TEST_F(ImageTest, PreserveAspectAndNativeSize) {
     Image* img = MakeImage({200, 100});
-    auto s = std::make_shared<Sprite>(*img->sprite());
-    s->rect = {0, 0, 50, 100};
-    img->set_sprite(s);
+    img->set_sprite(MakeSprite({0, 0, 50, 100}));
     img->set_preserveAspect(true);
     Settle();
     EXPECT_FLOAT_EQ(img->mesh().vertices[0].position.x, -25)

@@ -1,28 +1,32 @@
-// engine/ui/Sprite.cpp
-#include "engine/ui/Sprite.h"
+// engine/ui/SpriteField.cpp
+#include "engine/ui/SpriteField.h"
+
+#include <map>
 
 namespace engine {
+namespace {
 
-Vector4 Sprite::outerUV() const {
-    float w = static_cast<float>(std::max(textureWidth, 1)),
-          h = static_cast<float>(std::max(textureHeight, 1));
-    return {rect.xMin() / w, rect.yMin() / h, rect.xMax() / w, rect.yMax() / h};
+struct Known {
+    std::weak_ptr<Sprite> sprite;  ///< Tells a live entry from one whose address was reused.
+    std::string atlas;
+};
+std::map<const Sprite*, Known>& Atlases() {
+    static std::map<const Sprite*, Known> m;
+    return m;
 }
 
-Vector4 Sprite::innerUV() const {
-    float w = static_cast<float>(std::max(textureWidth, 1)),
-          h = static_cast<float>(std::max(textureHeight, 1));
-    return {(rect.xMin() + border.x) / w, (rect.yMin() + border.y) / h, (rect.xMax() - border.z) / w,
-            (rect.yMax() - border.w) / h};
+}  // namespace
+
+std::string SpriteField::AtlasOf(const Sprite* sprite) {
+    auto it = Atlases().find(sprite);
+    if (it == Atlases().end() || it->second.sprite.lock().get() != sprite) return {};
+    return it->second.atlas;
 }
 
-void SpriteAtlas::Add(std::shared_ptr<Sprite> sprite) {
-    if (sprite) sprites_[sprite->name] = std::move(sprite);
-}
-
-std::shared_ptr<Sprite> SpriteAtlas::GetSprite(const std::string& name) const {
-    auto it = sprites_.find(name);
-    return it == sprites_.end() ? nullptr : it->second;
+void SpriteField::Remember(const std::shared_ptr<Sprite>& sprite, const std::string& atlas) {
+    if (!sprite) return;
+    std::erase_if(Atlases(), [](const auto& kv) { return kv.second.sprite.expired(); });
+    Atlases()[sprite.get()] = {sprite, atlas};
 }
 
 bool FieldCodec<std::shared_ptr<Sprite>>::Read(std::shared_ptr<Sprite>& out, const nlohmann::json& j,
@@ -37,15 +41,16 @@ bool FieldCodec<std::shared_ptr<Sprite>>::Read(std::shared_ptr<Sprite>& out, con
         return false;
     }
     std::string atlas = j["atlas"].get<std::string>(), name = j["sprite"].get<std::string>();
-    if (!SpriteAtlas::resolver) {
+    if (!SpriteField::resolver) {
         ctx.Error("no sprite loader to find '" + name + "' in '" + atlas + "'");
         return false;
     }
-    auto sprite = SpriteAtlas::resolver(atlas, name);
+    auto sprite = SpriteField::resolver(atlas, name);
     if (!sprite) {
         ctx.Error("no sprite '" + name + "' in atlas '" + atlas + "'");
         return false;
     }
+    SpriteField::Remember(sprite, atlas);
     out = std::move(sprite);
     return true;
 }
@@ -55,7 +60,7 @@ void FieldCodec<std::shared_ptr<Sprite>>::Write(const std::shared_ptr<Sprite>& v
     if (!v)
         out = nullptr;
     else
-        out = {{"atlas", v->atlas}, {"sprite", v->name}};
+        out = {{"atlas", SpriteField::AtlasOf(v.get())}, {"sprite", v->name}};
 }
 
 }  // namespace engine
