@@ -22,8 +22,7 @@ TEST(BoardModelTest, ParkingSiteIsClosedTowardsRowPlusOneBothWays) {
     EXPECT_TRUE(b.Passable(beside, site));
     EXPECT_TRUE(b.Passable(site, beside));
     // From below the car must go round by the other column and enter from the side.
-    EXPECT_EQ(b.FindPath(below, site, 0),
-              (std::vector<int>{site, beside, b.Id({2, 1}), below}));
+    EXPECT_EQ(b.FindPath(below, site, 0), (std::vector<int>{site, beside, b.Id({2, 1}), below}));
 }
 
 TEST(BoardModelTest, SiteInOneColumnSplitsTheBoard) {

@@ -24,7 +24,9 @@ LevelJsonData TwoCars() {
     return l;
 }
 
-TEST(LevelValidatorTest, ValidRecordPasses) { EXPECT_TRUE(Validate(TwoCars()).empty()); }
+TEST(LevelValidatorTest, ValidRecordPasses) {
+    EXPECT_TRUE(Validate(TwoCars()).empty());
+}
 
 TEST(LevelValidatorTest, EachBrokenRuleIsRefusedWithItsMessage) {
     struct Case {
@@ -32,17 +34,33 @@ TEST(LevelValidatorTest, EachBrokenRuleIsRefusedWithItsMessage) {
         std::function<void(LevelJsonData&)> breakIt;
     };
     const Case cases[] = {
-        {"starts outside the grid", [](auto& l) { l.people[0].initialPos = {2, 0}; }},
-        {"target outside the grid", [](auto& l) { l.people[0].targetPos = {0, -1}; }},
-        {"both start on", [](auto& l) { l.people[1].initialPos = {0, 0}; }},
-        {"share the target", [](auto& l) { l.people[1].targetPos = {1, 0}; }},
-        {"not a parking site", [](auto& l) { l.people[1].targetPos = {1, 2}; }},
+        {"starts outside the grid",
+         [](auto& l) {
+             l.people[0].initialPos = {2, 0};
+         }},
+        {"target outside the grid",
+         [](auto& l) {
+             l.people[0].targetPos = {0, -1};
+         }},
+        {"both start on",
+         [](auto& l) {
+             l.people[1].initialPos = {0, 0};
+         }},
+        {"share the target",
+         [](auto& l) {
+             l.people[1].targetPos = {1, 0};
+         }},
+        {"not a parking site",
+         [](auto& l) {
+             l.people[1].targetPos = {1, 2};
+         }},
         {"no car away from its target",
          [](auto& l) {
              l.people[0].initialPos = l.people[0].targetPos;
              l.people[1].initialPos = l.people[1].targetPos;
          }},
-        {"more than 100", [](auto& l) {
+        {"more than 100",
+         [](auto& l) {
              l.gridNumRows = 11;
              l.gridNumColumns = 10;
              l.grid.assign(110, 1);
@@ -53,11 +71,26 @@ TEST(LevelValidatorTest, EachBrokenRuleIsRefusedWithItsMessage) {
         {"rowNames has 3 entries", [](auto& l) { l.rowNames.push_back("3"); }},
         {"colNames has 2 entries", [](auto& l) { l.colNames.pop_back(); }},
         {"has no cells", [](auto& l) { l.gridNumColumns = 0; }},
-        {"bomb 0 at (1, 2) is on no car", [](auto& l) { l.bombs.push_back({{1, 2}, 3}); }},
-        {"key 0 at (1, 2) is on no car", [](auto& l) { l.obstacles.push_back({{}, {1, 2}}); }},
-        {"gate outside the grid", [](auto& l) { l.obstacles.push_back({{{5, 5}}, {0, 0}}); }},
-        {"bombs 0 and 1 are on one car", [](auto& l) { l.bombs = {{{0, 0}, 3}, {{0, 0}, 4}}; }},
-        {"keys 0 and 1 are on one car", [](auto& l) { l.obstacles = {{{}, {0, 0}}, {{}, {0, 0}}}; }},
+        {"bomb 0 at (1, 2) is on no car",
+         [](auto& l) {
+             l.bombs.push_back({{1, 2}, 3});
+         }},
+        {"key 0 at (1, 2) is on no car",
+         [](auto& l) {
+             l.obstacles.push_back({{}, {1, 2}});
+         }},
+        {"gate outside the grid",
+         [](auto& l) {
+             l.obstacles.push_back({{{5, 5}}, {0, 0}});
+         }},
+        {"bombs 0 and 1 are on one car",
+         [](auto& l) {
+             l.bombs = {{{0, 0}, 3}, {{0, 0}, 4}};
+         }},
+        {"keys 0 and 1 are on one car",
+         [](auto& l) {
+             l.obstacles = {{{}, {0, 0}}, {{}, {0, 0}}};
+         }},
     };
     for (const Case& c : cases) {
         LevelJsonData l = TwoCars();
@@ -107,14 +140,18 @@ TEST(LevelCheckerTest, OptimumMatchesPlainBreadthFirstSearch) {
         std::iota(cells.begin(), cells.end(), 0);
         std::shuffle(cells.begin(), cells.end(), rng);
         const int cars = 2 + pick(2);
-        auto at = [&](int k) { return GridPos{cells[static_cast<size_t>(k)] % rows, cells[static_cast<size_t>(k)] / rows}; };
+        auto at = [&](int k) {
+            return GridPos{cells[static_cast<size_t>(k)] % rows, cells[static_cast<size_t>(k)] / rows};
+        };
         for (int c = 0; c < cars; ++c) {
             l.grid[static_cast<size_t>(cells[static_cast<size_t>(c)])] = 1;
             l.people.push_back({at(cars + c), at(c)});
         }
         if (pick(3) == 0) l.people[1].initialPos = at(1);  // parked from the start
-        if (2 * cars < rows * cols && pick(2) == 0) l.obstacles.push_back({{at(2 * cars)}, l.people[0].initialPos});
-        if (pick(2) == 0) l.bombs.push_back({l.people[static_cast<size_t>(pick(cars))].initialPos, 1 + pick(4)});
+        if (2 * cars < rows * cols && pick(2) == 0)
+            l.obstacles.push_back({{at(2 * cars)}, l.people[0].initialPos});
+        if (pick(2) == 0)
+            l.bombs.push_back({l.people[static_cast<size_t>(pick(cars))].initialPos, 1 + pick(4)});
         if (!Validate(l).empty()) continue;
         l.moveCount = 8;
         const int reference = BreadthFirstOptimum(l, 8);
@@ -181,7 +218,8 @@ TEST(LevelJsonDataTest, RecordsKeepTheirFieldNamesAndCellObjects) {
     l.obstacles.push_back({{{1, 2}}, {0, 0}});
     const auto j = ToJson(LevelConfigData{{l}});
     const std::string text = j.dump();
-    EXPECT_NE(text.find(R"("people":[{"initialPos":{"x":0,"y":0},"targetPos":{"x":1,"y":0}})"), std::string::npos);
+    EXPECT_NE(text.find(R"("people":[{"initialPos":{"x":0,"y":0},"targetPos":{"x":1,"y":0}})"),
+              std::string::npos);
     EXPECT_NE(text.find(R"("bombs":[{"Pos":{"x":0,"y":2},"BombTimes":4}])"), std::string::npos);
     EXPECT_NE(text.find(R"("obstacles":[{"ObstaclePos":[{"x":1,"y":2}],"KeyPos":{"x":0,"y":0}}])"),
               std::string::npos);

@@ -24,7 +24,8 @@ inline LevelJsonData Draw(std::initializer_list<std::string> rows, int moveCount
         l.rowNames.push_back(std::to_string(x + 1));
         ++x;
     }
-    for (int y = 0; y < l.gridNumColumns; ++y) l.colNames.push_back(std::string(1, static_cast<char>('A' + y)));
+    for (int y = 0; y < l.gridNumColumns; ++y)
+        l.colNames.push_back(std::string(1, static_cast<char>('A' + y)));
     if (!key.ObstaclePos.empty()) l.obstacles.push_back(key);
     return l;
 }

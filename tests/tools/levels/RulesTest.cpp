@@ -12,9 +12,7 @@ using test::Draw;
 
 TEST(RulesTest, KeyOpensItsGatesWhenItsCarrierMoves) {
     // Car 0 carries the key; the gate column walls car 1 off from its target (2, 2).
-    auto l = Draw({".#...",
-                   ".#...",
-                   ".#PP."});
+    auto l = Draw({".#...", ".#...", ".#PP."});
     AddCar(l, {0, 4}, {2, 3});
     AddCar(l, {0, 0}, {2, 2});
     const BoardModel b(l);

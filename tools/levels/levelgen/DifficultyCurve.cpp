@@ -52,7 +52,8 @@ LevelSpec SpecFor(int index, int count) {
     } else {
         s.stage = "mixed";
         const bool late = p >= 0.86;
-        s.minRows = late ? 6 : 5, s.maxRows = late ? 8 : 7, s.minCols = late ? 6 : 5, s.maxCols = late ? 8 : 7;
+        s.minRows = late ? 6 : 5, s.maxRows = late ? 8 : 7, s.minCols = late ? 6 : 5,
+        s.maxCols = late ? 8 : 7;
         s.minCars = late ? 5 : 4, s.maxCars = late ? 7 : 6, s.bottomSites = false, s.parked = 2;
         s.keys = index % 3 == 0 ? 0 : 1, s.bombs = index % 3 == 1 ? 0 : 1 + (late && index % 2 == 0);
         s.bombSlack = late ? 0 : 1, s.minBlocked = late ? 2 : 1, s.maxExtra = 2, s.slack = late ? 1 : 2;

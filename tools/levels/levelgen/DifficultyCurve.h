@@ -11,11 +11,11 @@ struct LevelSpec {
     bool bottomSites = true;  ///< targets on the last row, where the closed side faces the edge
     int parked = 0;           ///< cars that may start on their own target
     int keys = 0, bombs = 0;
-    int bombSlack = 2;        ///< moves a bomb allows beyond the tightest that still wins
-    int slack = 3;            ///< moveCount = optimum + slack
+    int bombSlack = 2;               ///< moves a bomb allows beyond the tightest that still wins
+    int slack = 3;                   ///< moveCount = optimum + slack
     int minExtra = 0, maxExtra = 0;  ///< optimum minus the cars away from their targets
-    int minBlocked = 0;       ///< cars that cannot reach their target at the start
-    bool mouthsMatter = false;  ///< some target's closed side faces a cell of the board
+    int minBlocked = 0;              ///< cars that cannot reach their target at the start
+    bool mouthsMatter = false;       ///< some target's closed side faces a cell of the board
 };
 
 /// The difficulty curve: small boards with one or two cars first, then more cars, parking

@@ -100,7 +100,8 @@ bool LevelGenerator::TryLayout(const LevelSpec& spec, MadeLevel& out) {
     auto awayCars = [&](int skipCarrier) {
         std::vector<int> v;
         for (int c = 0; c < cars; ++c)
-            if (!(l.people[static_cast<size_t>(c)].initialPos == l.people[static_cast<size_t>(c)].targetPos) &&
+            if (!(l.people[static_cast<size_t>(c)].initialPos ==
+                  l.people[static_cast<size_t>(c)].targetPos) &&
                 c != skipCarrier)
                 v.push_back(c);
         return v;
@@ -111,9 +112,11 @@ bool LevelGenerator::TryLayout(const LevelSpec& spec, MadeLevel& out) {
     for (int k = 0; k < spec.keys; ++k) {
         auto candidates = awayCars(-1);
         for (const auto& key : l.obstacles)
-            std::erase_if(candidates, [&](int c) { return l.people[static_cast<size_t>(c)].initialPos == key.KeyPos; });
+            std::erase_if(candidates,
+                          [&](int c) { return l.people[static_cast<size_t>(c)].initialPos == key.KeyPos; });
         if (candidates.empty()) return false;
-        const int carrier = candidates[static_cast<size_t>(rng_.Range(0, static_cast<int>(candidates.size()) - 1))];
+        const int carrier =
+            candidates[static_cast<size_t>(rng_.Range(0, static_cast<int>(candidates.size()) - 1))];
         LevelJsonData_KeyObstacle key;
         key.KeyPos = l.people[static_cast<size_t>(carrier)].initialPos;
         auto addGate = [&](GridPos p) {
@@ -129,15 +132,19 @@ bool LevelGenerator::TryLayout(const LevelSpec& spec, MadeLevel& out) {
             // Close the mouths of one car's parking site: its open sides (the row + 1 side is
             // closed anyway).
             const GridPos t =
-                l.people[static_cast<size_t>(victims[static_cast<size_t>(rng_.Range(0, static_cast<int>(victims.size()) - 1))])]
+                l
+                    .people[static_cast<size_t>(
+                        victims[static_cast<size_t>(rng_.Range(0, static_cast<int>(victims.size()) - 1))])]
                     .targetPos;
-            for (GridPos n : {GridPos{t.x - 1, t.y}, GridPos{t.x, t.y - 1}, GridPos{t.x, t.y + 1}}) addGate(n);
+            for (GridPos n : {GridPos{t.x - 1, t.y}, GridPos{t.x, t.y - 1}, GridPos{t.x, t.y + 1}})
+                addGate(n);
             if (key.ObstaclePos.empty()) return false;
         } else {
             // A wall across the board, broken only where cars or sites stand.
             const bool across = rng_.Chance(50);
             const int at = rng_.Range(0, (across ? rows : cols) - 1);
-            for (int n = 0; n < (across ? cols : rows); ++n) addGate(across ? GridPos{at, n} : GridPos{n, at});
+            for (int n = 0; n < (across ? cols : rows); ++n)
+                addGate(across ? GridPos{at, n} : GridPos{n, at});
             if (key.ObstaclePos.empty() || key.ObstaclePos.size() > 6) return false;
         }
         l.obstacles.push_back(std::move(key));
@@ -187,12 +194,13 @@ bool LevelGenerator::AddBombs(const LevelSpec& spec, MadeLevel& out) {
             const auto& car = l.people[static_cast<size_t>(c)];
             const bool keyed = std::any_of(l.obstacles.begin(), l.obstacles.end(),
                                            [&](const auto& k) { return k.KeyPos == car.initialPos; });
-            const bool bombed =
-                std::any_of(l.bombs.begin(), l.bombs.end(), [&](const auto& x) { return x.Pos == car.initialPos; });
+            const bool bombed = std::any_of(l.bombs.begin(), l.bombs.end(),
+                                            [&](const auto& x) { return x.Pos == car.initialPos; });
             if (!(car.initialPos == car.targetPos) && !keyed && !bombed) candidates.push_back(c);
         }
         if (candidates.empty()) return false;
-        const int carrier = candidates[static_cast<size_t>(rng_.Range(0, static_cast<int>(candidates.size()) - 1))];
+        const int carrier =
+            candidates[static_cast<size_t>(rng_.Range(0, static_cast<int>(candidates.size()) - 1))];
         l.bombs.push_back({l.people[static_cast<size_t>(carrier)].initialPos, 0});
         // The tightest fuse that still wins within one move of the optimum so far.
         const int optimum = out.solution.optimum;

@@ -19,7 +19,9 @@ public:
         return z ^ (z >> 31);
     }
     /// A whole number in [lo, hi].
-    int Range(int lo, int hi) { return hi <= lo ? lo : lo + static_cast<int>(Next() % static_cast<uint64_t>(hi - lo + 1)); }
+    int Range(int lo, int hi) {
+        return hi <= lo ? lo : lo + static_cast<int>(Next() % static_cast<uint64_t>(hi - lo + 1));
+    }
     bool Chance(int percent) { return Range(1, 100) <= percent; }
     template <class T>
     void Shuffle(std::vector<T>& v) {

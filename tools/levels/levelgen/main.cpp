@@ -54,14 +54,16 @@ int main(int argc, char** argv) {
         for (int i = 0; i < count; ++i) {
             levels::MadeLevel made = generator.Make(i, count);
             const auto& l = made.level;
-            std::cerr << "level " << i << " [" << levels::SpecFor(i, count).stage << "] " << l.gridNumRows << "x"
-                      << l.gridNumColumns << ", " << l.people.size() << " cars, " << l.obstacles.size() << " keys, "
-                      << l.bombs.size() << " bombs: optimum " << made.solution.optimum << ", moveCount "
-                      << l.moveCount << " (" << made.attempts << " tries)\n";
+            std::cerr << "level " << i << " [" << levels::SpecFor(i, count).stage << "] " << l.gridNumRows
+                      << "x" << l.gridNumColumns << ", " << l.people.size() << " cars, " << l.obstacles.size()
+                      << " keys, " << l.bombs.size() << " bombs: optimum " << made.solution.optimum
+                      << ", moveCount " << l.moveCount << " (" << made.attempts << " tries)\n";
             if (!guideDir.empty() && i < 3) {
                 const auto path = std::filesystem::path(guideDir) / ("Level" + std::to_string(i) + ".json");
                 const std::string steps =
-                    levels::ToJson(levels::GuideFromMoves(levels::BoardModel(l), made.solution.moves)).dump(2) + "\n";
+                    levels::ToJson(levels::GuideFromMoves(levels::BoardModel(l), made.solution.moves))
+                        .dump(2) +
+                    "\n";
                 if (!checkPath.empty()) {
                     if (ReadText(path) != steps) mismatches.push_back(path.string());
                 } else if (!(std::ofstream(path) << steps)) {

@@ -67,7 +67,8 @@ std::vector<int> BoardModel::FindPath(int start, int end, CellMask blocked) cons
     for (size_t head = 0; head < queue.size(); ++head) {
         const int c = queue[head];
         for (int n : {c - 1, c + rows_, c + 1, c - rows_}) {
-            if (n < 0 || n >= CellCount() || !Has(free, n) || towardsEnd[static_cast<size_t>(n)] >= 0) continue;
+            if (n < 0 || n >= CellCount() || !Has(free, n) || towardsEnd[static_cast<size_t>(n)] >= 0)
+                continue;
             if (!Passable(c, n)) continue;
             towardsEnd[static_cast<size_t>(n)] = c;
             queue.push_back(n);

@@ -15,12 +15,12 @@ namespace levels {
 class BoardModel {
 public:
     struct Key {
-        int carrier = 0;      ///< car index that carries the key
-        CellMask gates = 0;   ///< cells whose gate it opens
+        int carrier = 0;     ///< car index that carries the key
+        CellMask gates = 0;  ///< cells whose gate it opens
     };
     struct Bomb {
         int carrier = 0;
-        int bombTimes = 0;    ///< moves the bomb survives while live
+        int bombTimes = 0;  ///< moves the bomb survives while live
     };
 
     explicit BoardModel(const LevelJsonData& level);

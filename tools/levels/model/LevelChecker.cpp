@@ -31,7 +31,8 @@ std::vector<GuideData> ParseGuide(const nlohmann::json& j, const std::string& wh
             if (!v.is_number_integer()) throw LevelFormatError(at + ".GroupId: not an integer");
             step.GroupId.push_back(v.get<int32_t>());
         }
-        if (auto end = j[i].find("IsEnd"); end != j[i].end() && end->is_boolean()) step.IsEnd = end->get<bool>();
+        if (auto end = j[i].find("IsEnd"); end != j[i].end() && end->is_boolean())
+            step.IsEnd = end->get<bool>();
         steps.push_back(std::move(step));
     }
     return steps;
@@ -48,7 +49,8 @@ std::vector<GuideData> GuideFromMoves(const BoardModel& board, const std::vector
     std::vector<int> cell(static_cast<size_t>(board.CarCount()));
     for (int c = 0; c < board.CarCount(); ++c) cell[static_cast<size_t>(c)] = board.Start(c);
     for (size_t i = 0; i < moves.size(); ++i) {
-        const GridPos from = board.Pos(cell[static_cast<size_t>(moves[i].car)]), to = board.Pos(moves[i].dest);
+        const GridPos from = board.Pos(cell[static_cast<size_t>(moves[i].car)]),
+                      to = board.Pos(moves[i].dest);
         steps.push_back({{from.x, from.y}, false});
         steps.push_back({{to.x, to.y}, i + 1 == moves.size()});
         cell[static_cast<size_t>(moves[i].car)] = moves[i].dest;
@@ -74,7 +76,8 @@ std::vector<std::string> ReplayGuide(const LevelJsonData& level, const std::vect
         int car = -1;
         for (int c = 0; c < board.CarCount(); ++c)
             if (s.cell[static_cast<size_t>(c)] == board.Id(cells[0])) car = c;
-        if (car < 0) return {Cat("step ", i, " taps (", cells[0].x, ", ", cells[0].y, ") where no car stands")};
+        if (car < 0)
+            return {Cat("step ", i, " taps (", cells[0].x, ", ", cells[0].y, ") where no car stands")};
         const int dest = board.Id(cells[1]);
         if (!Has(rules.Destinations(s, car), dest))
             return {Cat("step ", i + 1, ": the car cannot drive to (", cells[1].x, ", ", cells[1].y, ")")};

@@ -11,7 +11,7 @@ namespace levels {
 
 /// What the checker finds for one level.
 struct LevelReport {
-    std::vector<std::string> errors;  ///< broken rules, or "not solvable within ..."
+    std::vector<std::string> errors;   ///< broken rules, or "not solvable within ..."
     std::optional<Solution> solution;  ///< the optimum, when solvable within the move limit
     bool ok() const { return errors.empty(); }
 };

@@ -41,7 +41,9 @@ GridPos Pos(const json& j, const std::string& where) {
     return {IntMember(j, "x", where), IntMember(j, "y", where)};
 }
 
-ordered_json PosJson(GridPos p) { return ordered_json{{"x", p.x}, {"y", p.y}}; }
+ordered_json PosJson(GridPos p) {
+    return ordered_json{{"x", p.x}, {"y", p.y}};
+}
 
 }  // namespace
 
@@ -61,7 +63,8 @@ LevelJsonData ParseLevel(const json& j, const std::string& where) {
     l.gridNumColumns = IntMember(j, "gridNumColumns", where);
     l.skipDuration = IntMember(j, "skipDuration", where);
     const json& grid = Array(Member(j, "grid", where), where + ".grid");
-    for (size_t i = 0; i < grid.size(); ++i) l.grid.push_back(Int(grid[i], where + ".grid[" + std::to_string(i) + "]"));
+    for (size_t i = 0; i < grid.size(); ++i)
+        l.grid.push_back(Int(grid[i], where + ".grid[" + std::to_string(i) + "]"));
     for (const char* names : {"rowNames", "colNames"}) {
         const json& a = Array(Member(j, names, where), where + "." + names);
         auto& out = names[0] == 'r' ? l.rowNames : l.colNames;
@@ -80,7 +83,8 @@ LevelJsonData ParseLevel(const json& j, const std::string& where) {
         const json& bombs = Array(*it, where + ".bombs");
         for (size_t i = 0; i < bombs.size(); ++i) {
             const std::string at = where + ".bombs[" + std::to_string(i) + "]";
-            l.bombs.push_back({Pos(Member(bombs[i], "Pos", at), at + ".Pos"), IntMember(bombs[i], "BombTimes", at)});
+            l.bombs.push_back(
+                {Pos(Member(bombs[i], "Pos", at), at + ".Pos"), IntMember(bombs[i], "BombTimes", at)});
         }
     }
     if (auto it = j.find("obstacles"); it != j.end() && !it->is_null()) {

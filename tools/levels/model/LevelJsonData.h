@@ -1,10 +1,9 @@
 // tools/levels/model/LevelJsonData.h
 #pragma once
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace levels {
 

@@ -2,12 +2,15 @@
 #include "tools/levels/model/LevelValidator.h"
 
 #include <algorithm>
+
 #include "tools/levels/model/Text.h"
 
 namespace levels {
 namespace {
 
-std::string Str(GridPos p) { return Cat("(", p.x, ", ", p.y, ")"); }
+std::string Str(GridPos p) {
+    return Cat("(", p.x, ", ", p.y, ")");
+}
 
 }  // namespace
 
@@ -19,9 +22,11 @@ std::vector<std::string> Validate(const LevelJsonData& l) {
         return errors;
     }
     if (rows * cols > kMaxCells)
-        errors.push_back(Cat("grid of ", rows, " x ", cols, " = ", rows * cols, " cells holds more than ", kMaxCells));
+        errors.push_back(
+            Cat("grid of ", rows, " x ", cols, " = ", rows * cols, " cells holds more than ", kMaxCells));
     if (static_cast<int64_t>(l.grid.size()) != rows * cols)
-        errors.push_back(Cat("grid has ", l.grid.size(), " values, ", rows, " x ", cols, " needs ", rows * cols));
+        errors.push_back(
+            Cat("grid has ", l.grid.size(), " values, ", rows, " x ", cols, " needs ", rows * cols));
     if (static_cast<int64_t>(l.rowNames.size()) != rows)
         errors.push_back(Cat("rowNames has ", l.rowNames.size(), " entries for ", rows, " rows"));
     if (static_cast<int64_t>(l.colNames.size()) != cols)
@@ -31,7 +36,8 @@ std::vector<std::string> Validate(const LevelJsonData& l) {
     auto inside = [&](GridPos p) { return p.x >= 0 && p.y >= 0 && p.x < rows && p.y < cols; };
     auto isSite = [&](GridPos p) { return l.grid[static_cast<size_t>(p.x + p.y * rows)] == 1; };
     auto isStart = [&](GridPos p) {
-        return std::any_of(l.people.begin(), l.people.end(), [&](const auto& c) { return c.initialPos == p; });
+        return std::any_of(l.people.begin(), l.people.end(),
+                           [&](const auto& c) { return c.initialPos == p; });
     };
 
     if (static_cast<int>(l.people.size()) > kMaxCars)
@@ -44,7 +50,8 @@ std::vector<std::string> Validate(const LevelJsonData& l) {
         if (!inside(car.targetPos))
             errors.push_back(Cat("car ", i, " has its target outside the grid at ", Str(car.targetPos)));
         else if (!isSite(car.targetPos))
-            errors.push_back(Cat("car ", i, " has its target ", Str(car.targetPos), " on a cell that is not a parking site"));
+            errors.push_back(Cat("car ", i, " has its target ", Str(car.targetPos),
+                                 " on a cell that is not a parking site"));
         for (size_t k = 0; k < i; ++k) {
             if (l.people[k].initialPos == car.initialPos)
                 errors.push_back(Cat("cars ", k, " and ", i, " both start on ", Str(car.initialPos)));

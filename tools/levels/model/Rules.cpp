@@ -5,10 +5,14 @@ namespace levels {
 
 const char* ToString(Outcome outcome) {
     switch (outcome) {
-        case Outcome::Playing: return "playing";
-        case Outcome::Won: return "won";
-        case Outcome::FailBomb: return "a bomb went off";
-        case Outcome::FailMoveOut: return "out of moves";
+        case Outcome::Playing:
+            return "playing";
+        case Outcome::Won:
+            return "won";
+        case Outcome::FailBomb:
+            return "a bomb went off";
+        case Outcome::FailMoveOut:
+            return "out of moves";
     }
     return "?";
 }
@@ -23,7 +27,8 @@ PuzzleState Rules::Start() const {
     for (int c = 0; c < board_.CarCount(); ++c) {
         s.cell[static_cast<size_t>(c)] = static_cast<uint8_t>(board_.Start(c));
         // A car laid out on its own target shows parked at once, and its bomb is hidden.
-        if (board_.Start(c) == board_.Target(c)) s.arrived |= static_cast<uint16_t>((1u << c) & bombCarriers_);
+        if (board_.Start(c) == board_.Target(c))
+            s.arrived |= static_cast<uint16_t>((1u << c) & bombCarriers_);
     }
     return s;
 }
@@ -61,7 +66,8 @@ Outcome Rules::Apply(PuzzleState& s, Move m, int movesUsed) const {
     s.cell[static_cast<size_t>(m.car)] = static_cast<uint8_t>(m.dest);
     // Bombs tick when the move starts, before the car lands and before the win check.
     for (size_t b = 0; b < board_.Bombs().size(); ++b)
-        if (BombLive(s, static_cast<int>(b)) && board_.Bombs()[b].bombTimes - moves < 0) return Outcome::FailBomb;
+        if (BombLive(s, static_cast<int>(b)) && board_.Bombs()[b].bombTimes - moves < 0)
+            return Outcome::FailBomb;
     const bool allHome = AllHome(s);
     if (moves >= board_.MoveLimit() && !allHome) return Outcome::FailMoveOut;
     if (m.dest == board_.Target(m.car)) s.arrived |= static_cast<uint16_t>((1u << m.car) & bombCarriers_);
@@ -69,4 +75,3 @@ Outcome Rules::Apply(PuzzleState& s, Move m, int movesUsed) const {
 }
 
 }  // namespace levels
-

@@ -34,7 +34,9 @@ public:
     const BoardModel& Board() const { return board_; }
     PuzzleState Start() const;
 
-    bool IsHome(const PuzzleState& s, int car) const { return s.cell[static_cast<size_t>(car)] == board_.Target(car); }
+    bool IsHome(const PuzzleState& s, int car) const {
+        return s.cell[static_cast<size_t>(car)] == board_.Target(car);
+    }
     bool AllHome(const PuzzleState& s) const;
     /// Cells holding a car, and cells with a gate still closed.
     CellMask Occupied(const PuzzleState& s) const;

@@ -66,7 +66,8 @@ struct Solver::Search {
                 const bool home = rules.IsHome(s, c);
                 if (pass == 1 && home && slack < 2) continue;  // leaving home costs two moves
                 const CellMask reach = board.Reachable(s.cell[static_cast<size_t>(c)], occupied);
-                CellMask dests = pass == 0 ? (home ? 0 : reach & Bit(board.Target(c))) : reach & ~Bit(board.Target(c));
+                CellMask dests =
+                    pass == 0 ? (home ? 0 : reach & Bit(board.Target(c))) : reach & ~Bit(board.Target(c));
                 while (dests) {
                     const int d = Lowest(dests);
                     dests &= dests - 1;
