@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/UIRenderSystem.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
@@ -38,6 +39,7 @@ void Canvas::OnEnable() {
     // A canvas on screen needs pointer events and UI updates in this runtime.
     EventSystem::Get();
     UISystem::Get();
+    UIRenderSystem::Get();
     Enabled().push_back(this);
     UpdateRootRect();
 }

@@ -36,6 +36,8 @@ public:
 
     const std::shared_ptr<Material>& material() const { return material_; }
     void set_material(std::shared_ptr<Material> m);
+    /// The material the canvas draws with: `material` when set (null: the UI's default).
+    virtual Material* materialForRendering() const { return material_.get(); }
     /// The texture drawn; null means the default white texture.
     virtual std::shared_ptr<Texture> mainTexture() const { return nullptr; }
 

@@ -1,0 +1,65 @@
+// engine/ui/Text.h
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/render/text/TextLayout.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutInterfaces.h"
+
+namespace engine {
+
+class Font;
+
+/// A UI text: the renderer's text layout (font size in canvas units, alignment, wrapping
+/// at spaces, line spacing, <color> and <size> tags) filled into the rect, drawn with the
+/// font's signed-distance material. Inline <sprite> tags need a second material, which a
+/// single UI graphic does not have: their quads are left out.
+class Text : public Graphic, public ILayoutElement {
+    GP_OBJECT(Text, Graphic)
+
+public:
+    const std::string& text() const { return text_; }
+    void set_text(const std::string& s);
+    /// Null: the default font.
+    const std::shared_ptr<Font>& font() const { return font_; }
+    void set_font(std::shared_ptr<Font> f);
+    float fontSize() const { return fontSize_; }
+    void set_fontSize(float v);
+    TextAlignment alignment() const { return alignment_; }
+    void set_alignment(TextAlignment a);
+    bool wrap() const { return wrap_; }
+    void set_wrap(bool v);
+    float lineSpacing() const { return lineSpacing_; }
+    void set_lineSpacing(float v);
+    bool richText() const { return richText_; }
+    void set_richText(bool v);
+
+    Material* materialForRendering() const override;
+    std::shared_ptr<Texture> mainTexture() const override;
+    /// The layout of the last rebuild.
+    const TextLayout& layout() const { return layout_; }
+
+    float preferredWidth() const override;
+    float preferredHeight() const override;
+
+protected:
+    void OnPopulateMesh(VertexHelper& vh) override;
+
+private:
+    Font* ResolvedFont() const;
+    void Changed();
+    TextSettings Settings(const Rect& rect, bool wrap) const;
+
+    std::string text_;
+    std::shared_ptr<Font> font_;
+    float fontSize_ = 32.0f;
+    TextAlignment alignment_ = TextAlignment::UpperLeft;
+    bool wrap_ = true;
+    float lineSpacing_ = 1.0f;
+    bool richText_ = true;
+    TextLayout layout_;
+    mutable TextLayout measure_;
+};
+
+}  // namespace engine

@@ -1,0 +1,235 @@
+// engine/ui/UIRenderSystem.cpp
+#include "engine/ui/UIRenderSystem.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/BuiltinShaders.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+// Texture times vertex colour times the material colour; no depth: the UI lies over the scene.
+const char* const kUiFragment = R"(
+precision mediump float;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 fragColor;
+void main() { fragColor = texture(_MainTex, v_uv) * v_color * _Color; }
+)";
+
+Material* DefaultMaterial() {
+    static std::shared_ptr<Material> material = [] {
+        std::string vertex = std::string(kStandardVertexInputs) + R"(
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    gl_Position = gp_MatrixMVP * vec4(a_position, 1.0);
+}
+)";
+        RenderState state{BlendMode::Alpha, false, false, CullMode::Off};
+        auto shader = std::make_unique<Shader>("UI/Default", std::vector<ShaderPass>{{vertex, kUiFragment, state}},
+                                               RenderQueue::Overlay);
+        shader->defaults.SetColor(ShaderProperty::ToId("_Color"), Color::White());
+        Shader* registered = Shader::Register(std::move(shader));
+        return std::make_shared<Material>(registered);
+    }();
+    return material.get();
+}
+
+Vertex Lerp(const Vertex& a, const Vertex& b, float t) {
+    auto mix = [t](std::uint8_t x, std::uint8_t y) {
+        return static_cast<std::uint8_t>(static_cast<float>(x) + (static_cast<float>(y) - static_cast<float>(x)) * t + 0.5f);
+    };
+    Vertex v;
+    v.position = a.position + (b.position - a.position) * t;
+    v.normal = a.normal;
+    v.uv = a.uv + (b.uv - a.uv) * t;
+    v.color = {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b),
+               mix(a.color.a, b.color.a)};
+    return v;
+}
+
+/// Keeps the part of polygon `in` on the inner side of one clip edge (axis 0: x, 1: y;
+/// keepAbove: coordinate >= limit).
+void ClipEdge(const std::vector<Vertex>& in, std::vector<Vertex>& out, int axis, float limit, bool keepAbove) {
+    out.clear();
+    auto inside = [&](const Vertex& v) {
+        float c = axis == 0 ? v.position.x : v.position.y;
+        return keepAbove ? c >= limit : c <= limit;
+    };
+    for (size_t i = 0; i < in.size(); ++i) {
+        const Vertex& a = in[i];
+        const Vertex& b = in[(i + 1) % in.size()];
+        bool ia = inside(a), ib = inside(b);
+        if (ia) out.push_back(a);
+        if (ia != ib) {
+            float ca = axis == 0 ? a.position.x : a.position.y, cb = axis == 0 ? b.position.x : b.position.y;
+            out.push_back(Lerp(a, b, (limit - ca) / (cb - ca)));
+        }
+    }
+}
+
+}  // namespace
+
+UIRenderSystem* UIRenderSystem::Get() {
+    return Runtime::Exists() ? &Runtime::Get().System<UIRenderSystem>() : nullptr;
+}
+
+void UIRenderSystem::OnRender() {
+    if (registered_ || !Graphics::hasDevice()) return;
+    if (RenderSystem* rs = RenderSystem::Current()) {
+        // The pass finds this system through the runtime, so it never calls a destroyed one.
+        rs->AddPostCameraPass(0, [] {
+            if (!Runtime::Exists()) return;
+            if (auto* ui = Runtime::Get().FindSystem<UIRenderSystem>()) ui->Draw();
+        });
+        registered_ = true;
+    }
+}
+
+void UIRenderSystem::Draw() {
+    Device* device = Graphics::device();
+    if (!device) return;
+    if (generation_ != Graphics::generation()) {
+        meshes_.clear();
+        generation_ = Graphics::generation();
+    }
+    frame_ = {};
+    meshesUsed_ = 0;
+    device->Clear(ClearDepth, Color::Black());  // materials that test depth must not meet the scene's
+    viewProjection_ = Matrix4x4::Ortho(0, static_cast<float>(Screen::width), 0, static_cast<float>(Screen::height),
+                                       -1000.0f, 1000.0f);
+    Canvas::SortedRoots(roots_);
+    for (Canvas* c : roots_) {
+        if (!c->isActiveAndEnabled() || c->rootCanvas()->renderMode == RenderMode::WorldSpace) continue;
+        c->CollectGraphics(graphics_);
+        for (Graphic* g : graphics_) Append(g);
+    }
+    Flush();
+    last_ = frame_;
+}
+
+void UIRenderSystem::Append(Graphic* g) {
+    const UIMesh& mesh = g->mesh();
+    if (!g->isActiveAndEnabled() || mesh.indices.empty()) return;
+    float alpha = CanvasGroup::EffectiveAlpha(g->gameObject());
+    Color tint = g->tintColor();
+    if (alpha <= 0 || tint.a <= 0) {
+        ++frame_.culled;
+        return;
+    }
+    Rect clip;
+    bool clipped = g->maskable && g->GetClipRect(clip);
+    const Matrix4x4& m = g->transform()->localToWorldMatrix();
+    if (clipped) {
+        Vector3 corners[4];
+        if (auto* rt = g->rectTransform()) {
+            rt->GetWorldCorners(corners);
+            Rect bounds = Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+            if (bounds.xMax() <= clip.xMin() || bounds.xMin() >= clip.xMax() || bounds.yMax() <= clip.yMin() ||
+                bounds.yMin() >= clip.yMax()) {
+                ++frame_.culled;
+                return;
+            }
+        }
+    }
+    Material* material = g->materialForRendering();
+    if (!material) material = DefaultMaterial();
+    std::shared_ptr<Texture> texture = g->mainTexture();
+    Texture* tex = texture ? texture.get() : Texture::White().get();
+    if (material != batchMaterial_ || tex != batchTexture_) {
+        Flush();
+        batchMaterial_ = material;
+        batchTexture_ = tex;
+    }
+    ++frame_.graphics;
+
+    Color multiply{tint.r, tint.g, tint.b, tint.a * alpha};
+    auto toVertex = [&](const UIVertex& u) {
+        Vertex v;
+        v.position = m.MultiplyPoint3x4(u.position);
+        v.normal = u.normal;
+        v.uv = {u.uv0.x, u.uv0.y};
+        v.color = multiply == Color::White() ? u.color : Color32(Color(u.color) * multiply);
+        return v;
+    };
+    if (!clipped) {
+        auto base = static_cast<std::uint32_t>(vertices_.size());
+        for (const UIVertex& u : mesh.vertices) vertices_.push_back(toVertex(u));
+        for (std::uint32_t i : mesh.indices) indices_.push_back(base + i);
+        return;
+    }
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        Vertex tri[3] = {toVertex(mesh.vertices[mesh.indices[i]]), toVertex(mesh.vertices[mesh.indices[i + 1]]),
+                         toVertex(mesh.vertices[mesh.indices[i + 2]])};
+        AppendClipped(tri, clip);
+    }
+}
+
+void UIRenderSystem::AppendClipped(const Vertex (&tri)[3], const Rect& clip) {
+    auto& a = scratch_[0];
+    auto& b = scratch_[1];
+    a.assign(tri, tri + 3);
+    ClipEdge(a, b, 0, clip.xMin(), true);
+    ClipEdge(b, a, 0, clip.xMax(), false);
+    ClipEdge(a, b, 1, clip.yMin(), true);
+    ClipEdge(b, a, 1, clip.yMax(), false);
+    if (a.size() < 3) return;
+    auto base = static_cast<std::uint32_t>(vertices_.size());
+    vertices_.insert(vertices_.end(), a.begin(), a.end());
+    for (std::uint32_t k = 1; k + 1 < a.size(); ++k) indices_.insert(indices_.end(), {base, base + k, base + k + 1});
+}
+
+void UIRenderSystem::Flush() {
+    Material* material = batchMaterial_;
+    batchMaterial_ = nullptr;
+    if (!material || indices_.empty() || !material->shader()) {
+        vertices_.clear();
+        indices_.clear();
+        return;
+    }
+    Device* device = Graphics::device();
+    if (meshesUsed_ == meshes_.size()) meshes_.push_back(device->CreateMesh());
+    MeshId mesh = meshes_[meshesUsed_++];
+    device->UpdateMesh(mesh, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()), true);
+    block_.SetTexture(Material::MainTexId(), batchTexture_);
+    Shader* shader = material->shader();
+    for (int p = 0; p < shader->passCount(); ++p) {
+        ProgramId program = shader->Program(p);
+        if (!program) continue;
+        DrawCommand c;
+        c.program = program;
+        c.mesh = mesh;
+        c.indexCount = static_cast<std::uint32_t>(indices_.size());
+        c.state = shader->pass(p).state;
+        c.viewProjection = viewProjection_;
+        c.material = &material->properties;
+        c.block = &block_;
+        c.label = shader->name().c_str();
+        c.pass = p;
+        device->Draw(c);
+        ++frame_.drawCalls;
+    }
+    vertices_.clear();
+    indices_.clear();
+}
+
+}  // namespace engine

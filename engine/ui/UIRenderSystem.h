@@ -1,0 +1,64 @@
+// engine/ui/UIRenderSystem.h
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/FrameSystem.h"
+#include "engine/math/Rect.h"
+#include "engine/render/Device.h"
+#include "engine/render/PropertySheet.h"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class Material;
+class Texture;
+
+/// Draws the screen-space canvases after the cameras, through the render system's
+/// post-camera passes: sorting roots by sorting order, each canvas's graphics in hierarchy
+/// order. Consecutive graphics that share a material and a texture go into one mesh and
+/// one draw. Vertex colours carry the tint and the canvas groups' alpha; graphics under a
+/// RectMask2D are cut to its rect on the CPU (so any material clips), and those wholly
+/// outside it are skipped. Camera-mode canvases draw like overlays (the same screen
+/// mapping); world-space canvases are not drawn. Without a device it does nothing.
+class UIRenderSystem : public FrameSystem {
+public:
+    /// The current runtime's system (made on first use); null without a runtime.
+    static UIRenderSystem* Get();
+    /// Before the render system, so the post-camera pass is registered for its frame.
+    int Order() const override { return 990; }
+    void OnRender() override;
+
+    /// Builds and submits every canvas now (the post-camera pass calls it).
+    void Draw();
+
+    struct Stats {
+        int drawCalls = 0;
+        int graphics = 0;  ///< Graphics drawn.
+        int culled = 0;    ///< Skipped: fully clipped or fully transparent.
+    };
+    const Stats& lastFrame() const { return last_; }
+
+private:
+    void Append(Graphic* g);
+    void Flush();
+    void AppendClipped(const Vertex (&tri)[3], const Rect& clip);
+
+    bool registered_ = false;
+    std::vector<Canvas*> roots_;
+    std::vector<Graphic*> graphics_;
+    Material* batchMaterial_ = nullptr;
+    Texture* batchTexture_ = nullptr;
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+    std::vector<Vertex> scratch_[2];  ///< Polygon buffers of the clipper.
+    std::vector<MeshId> meshes_;      ///< One per draw in a frame, reused across frames.
+    size_t meshesUsed_ = 0;
+    unsigned generation_ = 0;
+    PropertySheet block_;
+    Matrix4x4 viewProjection_ = Matrix4x4::Identity();
+    Stats frame_, last_;
+};
+
+}  // namespace engine
