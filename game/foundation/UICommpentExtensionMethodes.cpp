@@ -13,6 +13,14 @@ namespace {
 engine::RectTransform* Rect(engine::Image* image) {
     return dynamic_cast<engine::RectTransform*>(image->transform());
 }
+// The sprite's rectangle in pixels, whether the sprite type exposes it as a field or a getter.
+template <class S>
+engine::Rect SpriteRect(const S& sprite) {
+    if constexpr (requires { sprite.rect(); })
+        return sprite.rect();
+    else
+        return sprite.rect;
+}
 void SetSize(engine::Image* image, const engine::Vector2& size) {
     if (engine::RectTransform* rt = Rect(image)) rt->set_sizeDelta(size);
 }
@@ -51,28 +59,28 @@ void UICommpentExtensionMethodes::ColorFitler(engine::Graphic* g, float value) {
 }
 
 void UICommpentExtensionMethodes::SetSpriteFit(engine::Image* image, std::shared_ptr<engine::Sprite> sprite) {
-    engine::Vector2 size = sprite ? sprite->rect.size() : engine::Vector2::Zero();
+    engine::Vector2 size = sprite ? SpriteRect(*sprite).size() : engine::Vector2::Zero();
     image->set_sprite(std::move(sprite));
     SetSize(image, size);
 }
 
 void UICommpentExtensionMethodes::SetSpriteFitWidth(engine::Image* image, std::shared_ptr<engine::Sprite> sprite,
                                                     float width) {
-    engine::Vector2 size{width, sprite ? width / sprite->rect.width * sprite->rect.height : 0.0f};
+    engine::Vector2 size{width, sprite ? width / SpriteRect(*sprite).width * SpriteRect(*sprite).height : 0.0f};
     image->set_sprite(std::move(sprite));
     SetSize(image, size);
 }
 
 void UICommpentExtensionMethodes::SetSpriteFitHeight(engine::Image* image, std::shared_ptr<engine::Sprite> sprite,
                                                      float height) {
-    engine::Vector2 size{sprite ? height / sprite->rect.height * sprite->rect.width : 0.0f, height};
+    engine::Vector2 size{sprite ? height / SpriteRect(*sprite).height * SpriteRect(*sprite).width : 0.0f, height};
     image->set_sprite(std::move(sprite));
     SetSize(image, size);
 }
 
 void UICommpentExtensionMethodes::SetSpriteFitSize(engine::Image* image, std::shared_ptr<engine::Sprite> sprite,
                                                    const engine::Vector2& box) {
-    if (sprite && sprite->rect.width > sprite->rect.height)
+    if (sprite && SpriteRect(*sprite).width > SpriteRect(*sprite).height)
         SetSpriteFitHeight(image, std::move(sprite), box.y);
     else
         SetSpriteFitWidth(image, std::move(sprite), box.x);

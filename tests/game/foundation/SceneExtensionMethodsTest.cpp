@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Texture.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -21,6 +22,19 @@ namespace {
 using B = BehaviourExtensionMethods;
 using T = TransformExtensionMethods;
 using U = UICommpentExtensionMethodes;
+
+// A sprite of w × h pixels, whichever way the engine's sprite type is built.
+template <class S = engine::Sprite>
+std::shared_ptr<S> MakeSprite(float w, float h) {
+    if constexpr (requires { S::Create(nullptr, engine::Rect{}); }) {
+        auto texture = std::make_shared<engine::Texture>(static_cast<int>(w), static_cast<int>(h));
+        return S::Create(texture, engine::Rect{0, 0, w, h});
+    } else {
+        auto sprite = std::make_shared<S>();
+        sprite->rect = {0, 0, w, h};
+        return sprite;
+    }
+}
 
 struct SceneExtensionMethodsTest : ::testing::Test {
     engine::Runtime rt;
@@ -207,8 +221,7 @@ TEST_F(SceneExtensionMethodsTest, SpriteFitSizeFitsTheLongSideToTheBox) {
         engine::GameObject* go = engine::GameObject::Create("Icon");
         auto* rt = go->AddComponent<engine::RectTransform>();
         auto* image = go->AddComponent<engine::Image>();
-        auto sprite = std::make_shared<engine::Sprite>();
-        sprite->rect = {0, 0, c.w, c.h};
+        auto sprite = MakeSprite(c.w, c.h);
         U::SetSpriteFitSize(image, sprite, {50, 80});
         EXPECT_EQ(rt->sizeDelta(), c.expected) << c.w << "x" << c.h;
         EXPECT_EQ(image->sprite(), sprite);
@@ -219,8 +232,7 @@ TEST_F(SceneExtensionMethodsTest, SpriteFitAndCopyTakeTheSizes) {
     engine::GameObject* a = engine::GameObject::Create("A");
     auto* rtA = a->AddComponent<engine::RectTransform>();
     auto* imageA = a->AddComponent<engine::Image>();
-    auto sprite = std::make_shared<engine::Sprite>();
-    sprite->rect = {0, 0, 64, 32};
+    auto sprite = MakeSprite(64, 32);
     U::SetSpriteFit(imageA, sprite);
     EXPECT_EQ(rtA->sizeDelta(), (engine::Vector2{64, 32}));
     engine::GameObject* b = engine::GameObject::Create("B");
