@@ -1,0 +1,49 @@
+#include "game/framework/UIRoot.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "game/framework/UIManager.h"
+
+namespace game {
+
+GP_REGISTER(UIRoot, "UIRoot", "VxFramework.Core.UIRoot") {
+    t.Field("isSingle", &UIRoot::isSingle);
+    t.Method("Close", &UIRoot::Close);
+}
+
+void UIRoot::OnInit() {
+    uiComments.clear();
+    for (UIBase* widget : gameObject()->GetComponentsInChildren<UIBase>(true))
+        if (widget != this) uiComments.emplace_back(widget);
+}
+
+void UIRoot::OnLogic() {
+    for (size_t i = 0; i < uiComments.size(); ++i)
+        if (UIBase* widget = uiComments[i].get()) widget->OnLogic();
+}
+
+void UIRoot::OnOpen(const std::any& /*_data*/) {
+    if (UIManager::instance) UIManager::instance->set_DisableUITouch(false);
+}
+
+void UIRoot::RemoveFormCanvas() {
+    if (isCacheMode) {
+        if (UIManager::instance) UIManager::instance->RecycleUI(this);
+        return;
+    }
+    if (isDestory) return;
+    isDestory = true;
+    transform()->SetParent(nullptr, false);
+    engine::Destroy(gameObject());
+}
+
+void UIRoot::OnClose() {
+    RemoveFormCanvas();
+}
+
+void UIRoot::Close() {
+    if (UIManager::instance) UIManager::instance->CloseUI(this);
+}
+
+}  // namespace game
