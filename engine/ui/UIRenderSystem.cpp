@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -113,6 +114,7 @@ void UIRenderSystem::Draw() {
     }
     frame_ = {};
     meshesUsed_ = 0;
+    cachedParent_ = nullptr;
     device->Clear(ClearDepth, Color::Black());  // materials that test depth must not meet the scene's
     viewProjection_ = Matrix4x4::Ortho(0, static_cast<float>(Screen::width), 0, static_cast<float>(Screen::height),
                                        -1000.0f, 1000.0f);
@@ -129,14 +131,25 @@ void UIRenderSystem::Draw() {
 void UIRenderSystem::Append(Graphic* g) {
     const UIMesh& mesh = g->mesh();
     if (!g->isActiveAndEnabled() || mesh.indices.empty()) return;
-    float alpha = CanvasGroup::EffectiveAlpha(g->gameObject());
+    // Siblings share their groups' alpha and their masks: look them up once per parent
+    // (graphics with a group or mask of their own are looked up alone).
+    GameObject* go = g->gameObject();
+    GameObject* parent = go->parentObject();
+    bool own = go->GetComponent<CanvasGroup>() || go->GetComponent<RectMask2D>();
+    if (own || !parent || parent != cachedParent_ || g->maskable != cachedMaskable_) {
+        cachedMaskable_ = g->maskable;
+        cachedAlpha_ = CanvasGroup::EffectiveAlpha(go);
+        cachedClipped_ = g->GetClipRect(cachedClip_);
+        cachedParent_ = own ? nullptr : parent;
+    }
+    float alpha = cachedAlpha_;
     Color tint = g->tintColor();
     if (alpha <= 0 || tint.a <= 0) {
         ++frame_.culled;
         return;
     }
-    Rect clip;
-    bool clipped = g->maskable && g->GetClipRect(clip);
+    Rect clip = cachedClip_;
+    bool clipped = g->maskable && cachedClipped_;
     const Matrix4x4& m = g->transform()->localToWorldMatrix();
     if (clipped) {
         Vector3 corners[4];

@@ -11,6 +11,7 @@
 namespace engine {
 
 class Canvas;
+class GameObject;
 class Graphic;
 class Material;
 class Texture;
@@ -57,6 +58,11 @@ private:
     size_t meshesUsed_ = 0;
     unsigned generation_ = 0;
     PropertySheet block_;
+    GameObject* cachedParent_ = nullptr;
+    float cachedAlpha_ = 1.0f;
+    bool cachedClipped_ = false;
+    bool cachedMaskable_ = true;
+    Rect cachedClip_;
     Matrix4x4 viewProjection_ = Matrix4x4::Identity();
     Stats frame_, last_;
 };
