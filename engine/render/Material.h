@@ -8,6 +8,7 @@
 
 #include "engine/render/PropertySheet.h"
 #include "engine/render/Shader.h"
+#include "engine/resources/Asset.h"
 
 namespace engine {
 
@@ -18,8 +19,11 @@ using MaterialPropertyBlock = PropertySheet;
 
 /// A shader with its named values (floats, ints, colours, vectors, textures) and a render
 /// queue. Renderers share materials; copy one to change it for one renderer only.
-class Material {
+class Material : public Asset {
 public:
+    /// Loaded from content as "<path>.json" (RenderContent: a shader name and values).
+    static constexpr std::string_view kAssetKind = "Material";
+
     explicit Material(Shader* shader);
     /// A material of the named shader; null (and a warning) when there is no such shader.
     static std::shared_ptr<Material> Create(std::string_view shaderName);

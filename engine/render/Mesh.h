@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Bounds.h"
@@ -11,13 +12,17 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Device.h"
+#include "engine/resources/Asset.h"
 
 namespace engine {
 
 /// Triangles with per-vertex position, normal, texture coordinate and colour, split into
 /// sub-meshes (one material slot each). Triangles wind clockwise seen from their front.
-class Mesh {
+class Mesh : public Asset {
 public:
+    /// Loaded from content as "<path>.obj" (RenderContent).
+    static constexpr std::string_view kAssetKind = "Mesh";
+
     std::string name;
     std::vector<Vector3> vertices;
     std::vector<Vector3> normals;  ///< Empty or one per vertex.

@@ -23,6 +23,9 @@ public:
                                           const Vector4& border = {});
 
     std::string name;
+    /// The content path of the atlas it was cut from ("Texture/PropItem"); empty for a
+    /// sprite made in code.
+    std::string atlasPath;
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     const Rect& rect() const { return rect_; }
     const Vector2& pivot() const { return pivot_; }  ///< Normalised.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
+#include "engine/resources/Asset.h"
 
 namespace engine {
 
@@ -16,8 +17,11 @@ namespace engine {
 ///  "pivot": [0.5, 0.5], "border": [left, bottom, right, top]}]}
 /// with rectangles in image pixels from the top-left corner (as image editors show them) and the
 /// texture path relative to the atlas file.
-class SpriteAtlas {
+class SpriteAtlas : public Asset {
 public:
+    /// Loaded from content as "<path>.json" beside its PNG (RenderContent).
+    static constexpr std::string_view kAssetKind = "SpriteAtlas";
+
     /// Reads an atlas file and its texture; null and an error naming the file and entry.
     static std::shared_ptr<SpriteAtlas> Load(const std::filesystem::path& path);
     /// Builds an atlas from JSON text and an already loaded texture.

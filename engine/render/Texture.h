@@ -4,17 +4,22 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/render/Device.h"
+#include "engine/resources/Asset.h"
 
 namespace engine {
 
 /// A 2D image kept in memory (rows bottom-up, as the GPU samples it) and uploaded to the
 /// current device when first drawn or after a change.
-class Texture : public std::enable_shared_from_this<Texture> {
+class Texture : public Asset, public std::enable_shared_from_this<Texture> {
 public:
+    /// Loaded from content as "<path>.png" (RenderContent).
+    static constexpr std::string_view kAssetKind = "Texture";
+
     Texture() = default;
     Texture(int width, int height, TextureFormat format = TextureFormat::RGBA8);
     virtual ~Texture();

@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/resources/Asset.h"
 
 namespace engine {
 
@@ -18,8 +20,11 @@ class Texture;
 /// A TrueType font rasterised into a signed-distance atlas (one channel: 0.5 on the glyph's
 /// outline), so text stays sharp at any size and outlines and underlays are shader work.
 /// Metrics are in atlas pixels at the bake size; callers scale by size / bakeSize().
-class Font {
+class Font : public Asset {
 public:
+    /// Loaded from content as "<path>.ttf" (RenderContent).
+    static constexpr std::string_view kAssetKind = "Font";
+
     struct Glyph {
         Rect uv;         ///< In the atlas, 0..1.
         Vector2 size;    ///< Quad size in pixels at the bake size (padding included).

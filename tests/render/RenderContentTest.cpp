@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/Texture.h"
+#include "engine/render/text/Font.h"
+#include "tests/render/TempContent.h"
+
+namespace engine::test {
+namespace {
+
+TEST(RenderContentTest, AssetsLoadByContentPath) {
+    TempContent content;
+    content.WritePng("Texture/Pair.png", 8, 4, 0xFF0000FF, 0x0000FFFF);
+    content.Write("Texture/Pair.json", R"({"pixelsPerUnit": 4, "sprites": [{"name": "Right", "rect": [4, 0, 4, 4]}]})");
+    content.Write("Models/Tri.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n");
+    content.Write("Materials/Red.json", R"({"shader": "Unlit/Texture", "renderQueue": 2100,
+        "floats": {"_Height": 0.25}, "ints": {"_Level": 3}, "colors": {"_Color": "#FF0000"},
+        "vectors": {"_Params": {"x": 1, "y": 2, "z": 3, "w": 4}}, "textures": {"_MainTex": "Texture/Pair"}})");
+    std::filesystem::create_directories(content.root() / "Fonts");
+    std::filesystem::copy_file(std::filesystem::path(GRIDPARK_CONTENT_DIR) / "Fonts/DejaVuSans.ttf",
+                               content.root() / "Fonts/Sans.ttf");
+
+    auto texture = Resources::Load<Texture>("Texture/Pair");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->width(), 8);
+    EXPECT_EQ(texture->GetPixel(6, 0), (Color32{0, 0, 255, 255}));
+
+    auto atlas = Resources::Load<SpriteAtlas>("Texture/Pair");
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->texture(), texture);  // the PNG beside it, shared with the texture load
+    auto right = RenderContent::FindSprite("Texture/Pair", "Right");
+    ASSERT_TRUE(right);
+    EXPECT_EQ(right->atlasPath, "Texture/Pair");
+    EXPECT_EQ(right->rect().x, 4.0f);
+
+    auto mesh = Resources::Load<Mesh>("Models/Tri");
+    ASSERT_TRUE(mesh);
+    EXPECT_EQ(mesh->vertices.size(), 3u);
+
+    auto font = Resources::Load<Font>("Fonts/Sans");
+    ASSERT_TRUE(font);
+    EXPECT_GT(font->lineHeight(), 0.0f);
+
+    auto material = Resources::Load<Material>("Materials/Red");
+    ASSERT_TRUE(material);
+    EXPECT_EQ(material->shader()->name(), "Unlit/Texture");
+    EXPECT_EQ(material->renderQueue(), 2100);
+    EXPECT_FLOAT_EQ(material->GetFloat("_Height"), 0.25f);
+    EXPECT_EQ(material->GetInt("_Level"), 3);
+    EXPECT_EQ(material->GetColor("_Color").g, 0.0f);
+    EXPECT_EQ(material->GetVector("_Params").w, 4.0f);
+    EXPECT_EQ(material->mainTexture(), texture.get());
+    EXPECT_EQ(Resources::Load<Material>("Materials/Red"), material);  // cached
+}
+
+TEST(RenderContentTest, BrokenAssetsFailNamingFileAndEntry) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* kind;
+        const char* path;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Materials/NoShader.json", R"({"shader": "Nope/Missing"})", "Material", "Materials/NoShader",
+         "Materials/NoShader.json: $.shader: no shader named \"Nope/Missing\""},
+        {"Materials/BadFloat.json", R"({"shader": "Unlit/Color", "floats": {"_Height": "high"}})", "Material",
+         "Materials/BadFloat", "Materials/BadFloat.json: $.floats._Height: expected a number"},
+        {"Materials/NoTex.json", R"({"shader": "Unlit/Texture", "textures": {"_MainTex": "Texture/Gone"}})",
+         "Material", "Materials/NoTex", "$.textures._MainTex: no texture at 'Texture/Gone'"},
+        {"Texture/Lone.json", R"({"sprites": []})", "SpriteAtlas", "Texture/Lone", "no texture at 'Texture/Lone'"},
+        {"Texture/Escape.json", R"({"texture": "../../etc/x.png", "sprites": []})", "SpriteAtlas",
+         "Texture/Escape", "refused the path"},
+        {"Texture/Fake.png", "not a png", "Texture", "Texture/Fake", "Texture: Texture/Fake.png:"},
+        {"Models/Bad.obj", "v 0 0 0\nf 1 2 9\n", "Mesh", "Models/Bad", "Models/Bad.obj"},
+    };
+    TempContent content;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        content.Write(c.file, c.text);
+        CapturingLogSink log;
+        EXPECT_FALSE(Resources::LoadKind(c.kind, c.path));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.expected));
+    }
+}
+
+}  // namespace
+}  // namespace engine::test
