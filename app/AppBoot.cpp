@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/RenderContent.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneContent.h"
@@ -38,6 +39,7 @@ bool PrepareApplication(const AppOptions& options) {
         return false;
     }
     engine::Resources::SetContentRoot(Application::contentPath);
+    engine::RenderContent::Install();
     engine::KeyValueStore::OpenMain(Application::persistentDataPath / "prefs.json");
     engine::SaveFileStore::OpenMain(Application::persistentDataPath);
     return true;
