@@ -4,7 +4,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include <SDL.h>
+
 #include "engine/core/Application.h"
+#include "engine/input/SdlInput.h"
+#include "engine/render/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
@@ -48,7 +52,11 @@ bool PrepareApplication(const AppOptions& options) {
 std::unique_ptr<engine::Platform> MakePlatform(const AppOptions& options) {
     if (!options.screenshot.empty()) engine::ScreenCapture::KeepLastFrame(true);
     if (options.headless && options.screenshot.empty()) return std::make_unique<engine::HeadlessPlatform>();
-    return std::make_unique<engine::SdlPlatform>();
+    auto platform = std::make_unique<engine::SdlPlatform>();
+    // Mouse, touch, keys and typed text reach the engine's input through the window's events.
+    platform->AddEventListener(
+        [](const SDL_Event& event) { engine::SdlInput::Handle(event, engine::Screen::width, engine::Screen::height); });
+    return platform;
 }
 
 bool LoadLaunchScene() {
