@@ -19,7 +19,8 @@ namespace {
 std::shared_ptr<Asset> LoadTexture(const AssetSource& source) {
     std::string bytes, error;
     if (!source.ReadAll(bytes)) return nullptr;
-    auto texture = Texture::DecodePng(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), error);
+    auto texture =
+        Texture::DecodePng(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), error);
     if (!texture) {
         Log::Error("Texture: " + source.file + ": " + error);
         return nullptr;
@@ -135,7 +136,8 @@ std::shared_ptr<Asset> LoadMaterial(const AssetSource& source) {
         int queue = -1;
         if (FieldCodec<int>::Read(queue, *q, ctx)) m->set_renderQueue(queue);
     }
-    ReadSection(j, "floats", ctx, Setter<float>(ctx, [&](const std::string& n, float v) { m->SetFloat(n, v); }));
+    ReadSection(j, "floats", ctx,
+                Setter<float>(ctx, [&](const std::string& n, float v) { m->SetFloat(n, v); }));
     ReadSection(j, "ints", ctx, Setter<int>(ctx, [&](const std::string& n, int v) { m->SetInt(n, v); }));
     ReadSection(j, "colors", ctx,
                 Setter<Color>(ctx, [&](const std::string& n, const Color& v) { m->SetColor(n, v); }));

@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/render/RenderFields.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
 
 GP_REGISTER(Renderer, "Renderer", "Engine.Renderer") {
+    t.Field("sharedMaterials", &Renderer::sharedMaterials);
     t.Field("sortingOrder", &Renderer::sortingOrder);
 }
 

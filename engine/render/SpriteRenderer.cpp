@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "engine/core/Transform.h"
+#include "engine/render/RenderFields.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -12,6 +13,11 @@ GP_REGISTER(SpriteRenderer, "SpriteRenderer", "Engine.SpriteRenderer") {
     t.Field("drawMode", &SpriteRenderer::drawMode);
     t.Field("size", &SpriteRenderer::size);
 }
+
+namespace {
+[[maybe_unused]] const bool kSpriteFieldAdded =
+    SpriteReference::AddField<SpriteRenderer>("sprite", &SpriteRenderer::sprite);
+}  // namespace
 
 void SpriteRenderer::Awake() {
     if (sharedMaterials.empty()) set_sharedMaterial(Material::Create("Sprites/Default"));

@@ -14,7 +14,8 @@ namespace {
 TEST(RenderContentTest, AssetsLoadByContentPath) {
     TempContent content;
     content.WritePng("Texture/Pair.png", 8, 4, 0xFF0000FF, 0x0000FFFF);
-    content.Write("Texture/Pair.json", R"({"pixelsPerUnit": 4, "sprites": [{"name": "Right", "rect": [4, 0, 4, 4]}]})");
+    content.Write("Texture/Pair.json",
+                  R"({"pixelsPerUnit": 4, "sprites": [{"name": "Right", "rect": [4, 0, 4, 4]}]})");
     content.Write("Models/Tri.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n");
     content.Write("Materials/Red.json", R"({"shader": "Unlit/Texture", "renderQueue": 2100,
         "floats": {"_Height": 0.25}, "ints": {"_Level": 3}, "colors": {"_Color": "#FF0000"},
@@ -71,7 +72,8 @@ TEST(RenderContentTest, BrokenAssetsFailNamingFileAndEntry) {
          "Materials/BadFloat", "Materials/BadFloat.json: $.floats._Height: expected a number"},
         {"Materials/NoTex.json", R"({"shader": "Unlit/Texture", "textures": {"_MainTex": "Texture/Gone"}})",
          "Material", "Materials/NoTex", "$.textures._MainTex: no texture at 'Texture/Gone'"},
-        {"Texture/Lone.json", R"({"sprites": []})", "SpriteAtlas", "Texture/Lone", "no texture at 'Texture/Lone'"},
+        {"Texture/Lone.json", R"({"sprites": []})", "SpriteAtlas", "Texture/Lone",
+         "no texture at 'Texture/Lone'"},
         {"Texture/Escape.json", R"({"texture": "../../etc/x.png", "sprites": []})", "SpriteAtlas",
          "Texture/Escape", "refused the path"},
         {"Texture/Fake.png", "not a png", "Texture", "Texture/Fake", "Texture: Texture/Fake.png:"},

@@ -42,7 +42,8 @@ public:
         std::ofstream(root_ / file, std::ios::binary) << text;
     }
     /// A PNG of `width` x `height` whose left half is `left` and right half `right` (RGBA).
-    void WritePng(const std::string& file, int width, int height, std::uint32_t left, std::uint32_t right) const {
+    void WritePng(const std::string& file, int width, int height, std::uint32_t left,
+                  std::uint32_t right) const {
         std::filesystem::create_directories((root_ / file).parent_path());
         std::vector<std::uint8_t> rgba;
         for (int y = 0; y < height; ++y)

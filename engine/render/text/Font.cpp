@@ -72,12 +72,15 @@ std::shared_ptr<Font> Font::Load(const std::filesystem::path& path, float bakeSi
 }
 
 std::shared_ptr<Font> Font::Default() {
-    static std::shared_ptr<Font> font = [] {
+    // Only a font that loaded is kept: a first call under a content root without it must
+    // not leave every later text without a font.
+    static std::shared_ptr<Font> font;
+    if (!font) {
         std::filesystem::path content = Application::contentPath.empty()
                                             ? std::filesystem::path(GRIDPARK_CONTENT_DIR)
                                             : Application::contentPath;
-        return Load(content / "Fonts" / "DejaVuSans.ttf");
-    }();
+        font = Load(content / "Fonts" / "DejaVuSans.ttf");
+    }
     return font;
 }
 

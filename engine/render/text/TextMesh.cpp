@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Transform.h"
+#include "engine/render/RenderFields.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture.h"
 #include "engine/render/text/Font.h"
@@ -18,6 +19,8 @@ GP_REGISTER(TextMesh, "TextMesh", "Engine.TextMesh") {
     t.Field("enableWordWrapping", &TextMesh::enableWordWrapping);
     t.Field("lineSpacing", &TextMesh::lineSpacing);
     t.Field("richText", &TextMesh::richText);
+    t.Field("font", &TextMesh::font);
+    t.Field("spriteAsset", &TextMesh::spriteAsset);
 }
 
 namespace {
