@@ -1,7 +1,9 @@
 // game/data/GameDataAccess.cpp
 #include "game/data/GameDataAccess.h"
 
+#include "engine/storage/SaveFileStore.h"
 #include "game/data/DataTables.h"
+#include "game/data/GlobalSetting.h"
 #include "game/data/PropItemIcon.h"
 #include "game/framework/VxDebug.h"
 
@@ -21,6 +23,17 @@ std::string GameDataAccess::PropItemIconTexture(PropItemID type, const char* cal
         return {};
     }
     return row->texture;
+}
+
+SettingNode_PlayerSetting* GameDataAccess::Player() { return GlobalSetting::PlayerSetting; }
+
+bool GameDataAccess::IsGoldenActive() {
+    static constexpr std::string_view kRoadMap = "SettingNode_RoadMap";
+    if (GlobalSetting::I && GlobalSetting::I->Find(kRoadMap))
+        return GlobalSetting::I->GetFieldByPath("SettingNode_RoadMap/isGoldenActive") == "True";
+    // Before the road-map node is registered its stored flag is the truth.
+    return engine::SaveFileStore::Main().Load<bool>(std::string(kRoadMap) + "_isGoldenActive", false,
+                                                     std::string(GlobalSetting::kSharedFile) + ".es");
 }
 
 }  // namespace game

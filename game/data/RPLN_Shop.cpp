@@ -11,7 +11,7 @@ void RPLN_Shop::OnInit() {
     CheckPoint.assign(1, 0);
     pushId = RP_SendId::Shop;
     _shop = data::DataTables::GetInstance()->Get<data::Shop>();
-
+    _PlayerSetting = GameDataAccess::Player();
     ItemShopItem.clear();
     ItemShopItem.reserve(kItemCapacity);
     if (_shop) {
