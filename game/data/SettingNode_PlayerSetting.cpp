@@ -85,4 +85,14 @@ void SettingNode_PlayerSetting::AddProp(PropItemID id, int v) {
     }
 }
 
+void SettingNode_PlayerSetting::GrantRemoveAds() {
+    isRemoveAds = true;
+    Save();
+}
+
+void SettingNode_PlayerSetting::GrantTicketUnlimit() {
+    isTicketUnlimit = true;
+    Save();
+}
+
 }  // namespace game

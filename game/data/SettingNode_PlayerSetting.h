@@ -29,6 +29,10 @@ public:
     /// Coins go to the coin rule (written to the key-value store); props to the node.
     void AddProp(PropItemID id, int v);
     void PopUpPropReward() {}
+    /// Reward and purchase grants of the two flags: set and saved into the in-memory file,
+    /// so the next flush writes them (a flag set without Save would be lost).
+    void GrantRemoveAds();
+    void GrantTicketUnlimit();
 
     int SkinId = -1;
     int SkinBallId = -1;
