@@ -16,6 +16,9 @@ class Sprite;
 }
 
 namespace game {
+namespace data {
+struct Level_Boss_Reward;
+}
 
 class TimerCountdown;
 
@@ -121,6 +124,10 @@ public:
     /// The same for the current screen (engine::Screen).
     static float CalcCamerafieldOfView(float fieldOfView);
     static bool CanBossLevel();
+    /// The reward row of a boss level (level < 0: the next boss level): Boss_Reward at
+    /// Boss_Order[level mod its length] - 1. Null, with an error, when the table, the order
+    /// or the row is missing.
+    static const data::Level_Boss_Reward* GetBossReward(int level);
 
     /// The haptics switch read from "ShakeSetting"; the haptics controller reads it.
     static inline bool vibrate = true;

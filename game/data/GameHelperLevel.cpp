@@ -9,7 +9,9 @@
 #include "engine/format/Format.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteAtlas.h"
+#include "game/data/DataTables.h"
 #include "game/data/GameDataAccess.h"
+#include "game/data/Level.h"
 #include "game/data/GameDefine.h"
 #include "game/data/GameHelper.h"
 #include "game/data/LevelAnalytics.h"
@@ -210,5 +212,22 @@ float GameHelper::CalcCamerafieldOfView(float fieldOfView) {
 }
 
 bool GameHelper::CanBossLevel() { return GameDefine::level_progress < 0; }
+
+const data::Level_Boss_Reward* GameHelper::GetBossReward(int level) {
+    const data::Level* table = data::DataTables::GetInstance()->Get<data::Level>();
+    if (!table) return nullptr;
+    if (level < 0) level = LevelSetting::GetInstance()->GetLevelId(LevelType::Boss);
+    if (table->Boss_Order.empty() || level < 0) {
+        VxDebug::Error("GameHelper.GetBossReward: no Boss_Order entry for boss level " + std::to_string(level));
+        return nullptr;
+    }
+    int row = table->Boss_Order[static_cast<size_t>(level) % table->Boss_Order.size()] - 1;
+    if (row < 0 || static_cast<size_t>(row) >= table->Boss_Reward.size()) {
+        VxDebug::Error("GameHelper.GetBossReward: Level.Boss_Order names reward row " + std::to_string(row + 1) +
+                       ", Boss_Reward has " + std::to_string(table->Boss_Reward.size()));
+        return nullptr;
+    }
+    return &table->Boss_Reward[static_cast<size_t>(row)];
+}
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "game/data/DataTables.h"
 #include "game/data/GameHelper.h"
+#include "game/data/Level.h"
 #include "game/data/LevelAnalytics.h"
 #include "game/data/LevelSetting.h"
 #include "game/data/PropItemIcon.h"
@@ -135,6 +136,19 @@ TEST_F(LevelHelpersTest, LevelAnalytics) {
     EXPECT_EQ(recorder.events, expected);
     EXPECT_EQ(levels.GetLevelOnceBeginId(LevelType::Normal), 6);
     EXPECT_EQ(engine::KeyValueStore::Main().GetString("LevelOnceBeginIds"), "6,-1,-1,-1,-1,-1");
+}
+
+TEST_F(LevelHelpersTest, BossRewardRowsAreChecked) {
+    data::Level table;
+    table.Boss_Order = {2, 1, 5};  // 5 names a row the table does not have
+    table.Boss_Reward.resize(2);
+    table.Boss_Reward[0].reward = 100;
+    table.Boss_Reward[1].reward = 200;
+    data::DataTables::GetInstance()->Add(table);
+    EXPECT_EQ(GameHelper::GetBossReward(0)->reward, 200);
+    EXPECT_EQ(GameHelper::GetBossReward(4)->reward, 100);  // the order repeats
+    EXPECT_EQ(GameHelper::GetBossReward(2), nullptr);      // bad row: logged, no crash
+    EXPECT_EQ(GameHelper::GetBossReward(-1)->reward, 200); // the next boss level (0)
 }
 
 }  // namespace
