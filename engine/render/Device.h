@@ -7,6 +7,7 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
 
 namespace engine {
 
@@ -34,12 +35,15 @@ struct RenderState {
     friend bool operator==(const RenderState&, const RenderState&) = default;
 };
 
-/// The one vertex layout every mesh uses: attributes 0..3 in the shaders.
+/// The one vertex layout every mesh uses: attributes 0..3 in the shaders, and 8 for `uv1`.
 struct Vertex {
     Vector3 position;
     Vector3 normal;
     Vector2 uv;
     Color32 color{255, 255, 255, 255};
+    /// Extra texture data of UI geometry: the second and third texture coordinates' x and y
+    /// (the outline shader's texture bounds: min x, min y, max x, max y). Zero elsewhere.
+    Vector4 uv1;
 };
 
 /// Per-instance buffers of an instanced draw: attributes 4 (position), 5 (colour), 6 (scale),

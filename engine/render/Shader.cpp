@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/BuiltinShaders.h"
+#include "engine/render/EffectShaders.h"
 #include "engine/render/Graphics.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ ShaderRegistry& Registry() {
     if (!registry.builtinsAdded) {
         registry.builtinsAdded = true;  // first, since registering comes back here
         RegisterBuiltinShaders();
+        RegisterEffectShaders();
     }
     return registry;
 }

@@ -182,6 +182,8 @@ MeshId GlDevice::CreateMesh() {
     gl_.EnableVertexAttribArray(3);
     gl_.VertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                             reinterpret_cast<void*>(offsetof(Vertex, color)));
+    gl_.EnableVertexAttribArray(8);
+    gl_.VertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv1)));
     gl_.BindVertexArray(0);
     MeshId id = nextId_++;
     meshes_.emplace(id, m);
@@ -420,6 +422,11 @@ void GlDevice::SetUniforms(const ProgramInfo& p, const DrawCommand& c) {
         Matrix4x4 mvp = c.viewProjection * c.objectToWorld;
         gl_.UniformMatrix4fv(p.mvp, 1, GL_FALSE, mvp.m);
     }
+    // Upload first: an upload binds on unit 0 and would replace a texture bound there already.
+    for (const Uniform& u : p.uniforms)
+        if (u.unit >= 0)
+            if (const auto* e = Lookup(c, u.property); e && e->type == PropertyType::Texture && e->texture)
+                e->texture->NativeId();
     for (const Uniform& u : p.uniforms) {
         if (u.unit >= 0) {
             const auto* e = Lookup(c, u.property);
