@@ -1,3 +1,5 @@
+// Compiled into every executable that links the SDL platform when sanitizers are on (the
+// app and the GL tests): LeakSanitizer reads its suppressions from the executable only.
 // Mesa's software renderer keeps allocations for the life of the process (shader caches,
 // LLVM state); they are not ours to free. The GL libraries stay mapped (RTLD_NODELETE) so
 // the leak report can name them, and they are suppressed by name.
