@@ -17,8 +17,9 @@ class Sprite;
 ///   Resources::Load<Material>("Materials/Ground")    Materials/Ground.json:
 ///       {"shader": "Lit/Diffuse", "renderQueue": 2000, "floats": {"_Height": 0.5},
 ///        "ints": {"_Level": 3}, "colors": {"_Color": "#FF8800"},
-///        "vectors": {"_Params": {"x": 1, "y": 0, "z": 0, "w": 0}}, "textures": {"_MainTex": "Texture/Ground"}}
-///       (every member but "shader" optional; any bad entry fails the load, naming file and JSON path).
+///        "vectors": {"_Params": {"x": 1, "y": 0, "z": 0, "w": 0}},
+///        "textures": {"_MainTex": "Texture/Ground"}}
+///       (only "shader" is required; any bad entry fails the load, naming file and JSON path).
 class RenderContent {
 public:
     /// Registers the loaders; calling it again does no harm.
