@@ -1,0 +1,48 @@
+// game/services/AnalysisHelper.h
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/services/AnalysisBaseHelper.h"
+#include "game/services/SdkBaseHelper.h"
+
+namespace game {
+
+/// The analytics fan-out: every call goes to each back-end in a fixed order. A back-end
+/// that throws ends that call for the ones after it; the game never sees the error.
+class AnalysisHelper : public SdkBaseHelper {
+public:
+    /// Appends the four back-ends (social network, game analytics, attribution, custom
+    /// events) and initialises them in that order.
+    void Init() override;
+    void InitByAbTest();
+    void OnApplication(bool isPause) override;
+    void OnEvent(const std::string& event, const std::string& flag, const std::string& value);
+    void OnEvent(const std::string& event, const AnalysisParams& params);
+    void OnLevelBegin(const std::string& levelName);
+    void OnLevelComplete(const std::string& levelName);
+    void OnLevelFail(const std::string& levelName, const std::string& reason);
+    void PlayLevel(int level);
+    void OnGDPRSet(bool isAgree);
+    void OnAdEvent(AdType type, AdStatus status, const std::string& place, const std::string& sdk,
+                   const std::string& info);
+    void OnAdEvent(AdType type, AdStatus status, const std::string& place, const std::string& sdk,
+                   const AnalysisParams& params);
+
+    /// Static entry points for the game's level helpers: the host's fan-out when it exists,
+    /// else nothing (events before the host is built have nowhere to go).
+    static void SendEvent(const std::string& event, const std::string& flag, const std::string& value);
+    static void SendEvent(const std::string& event, const AnalysisParams& params);
+    static void SendLevelBegin(const std::string& levelName);
+    static void SendLevelComplete(const std::string& levelName);
+    static void SendLevelFail(const std::string& levelName, const std::string& reason);
+
+    std::vector<std::unique_ptr<AnalysisBaseHelper>> analyses;
+
+private:
+    template <class F>
+    void ForEach(F&& call);
+};
+
+}  // namespace game

@@ -1,0 +1,87 @@
+// game/services/SdkHelper.cpp
+#include "game/services/SdkHelper.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/resources/Resources.h"
+#include "game/foundation/NativeHelper.h"
+#include "game/foundation/TimeTools.h"
+#include "game/services/ABTestHelper.h"
+#include "game/services/AdHelper.h"
+#include "game/services/AnalysisHelper.h"
+#include "game/services/IapHelper.h"
+#include "sdk/ads/AdMediation.h"
+
+namespace game {
+
+GP_REGISTER(SdkHelper, "SdkHelper", "Vx.Sdk.Helper.SdkHelper") {
+    t.Field("BackGroundTimeMax", &SdkHelper::BackGroundTimeMax)
+        .Field("ABTestRemoteConfig", &SdkHelper::ABTestRemoteConfig)
+        .Field("RemoteConfigDefaultValue", &SdkHelper::RemoteConfigDefaultValue);
+}
+
+void SdkHelper::Awake() {
+    isInit = false;
+    instance = this;
+    engine::DontDestroyOnLoad(gameObject());
+    InitHelpers();
+}
+
+void SdkHelper::InitHelpers() {
+    if (isInit) return;
+    isInit = true;
+    ChannelData = std::make_unique<Sdk_ChannelData>();
+    ChannelData->channel = NativeHelper::GetAppVersion();
+
+    settingAsset_ = engine::Resources::LoadSettings<VxSdkSetting>(VxSdkSetting::kPath);
+    Setting = settingAsset_ ? settingAsset_->GetData(VxSdkSetting::kAndroid) : nullptr;
+    if (!Setting) engine::Log::Error("VxSdkSetting: no Android record; the services start without keys");
+
+    abTestHelper = std::make_unique<ABTestHelper>();
+    abTestHelper->StartAbTest(ABTestRemoteConfig, RemoteConfigDefaultValue);
+    Analysis = std::make_unique<AnalysisHelper>();
+    Analysis->Init();
+    Ad = std::make_unique<AdHelper>(gameObject(), Setting);
+    Ad->Init();
+    Iap = std::make_unique<IapHelper>();
+    Iap->Init();
+}
+
+void SdkHelper::OnApplicationPause(bool isPause) {
+    if (!isPause) InitHelpers();
+    CheckBackGround(isPause);
+    if (Analysis) Analysis->OnApplication(isPause);
+    if (Ad) Ad->OnApplication(isPause);
+    if (Iap) Iap->OnApplication(isPause);
+}
+
+void SdkHelper::CheckBackGround(bool isPause) {
+    const auto now = static_cast<int>(TimeTools::TimeStampSnd());
+    if (isPause)
+        BackGroundTime = now;
+    else if (now - BackGroundTime > BackGroundTimeMax && !InterstitialLock)
+        InterstitialLock = true;
+}
+
+#if GRIDPARK_AD_DEBUGGER
+void SdkHelper::ShowAdDebug() {
+    sdk::AdMediation::Current().ShowMediationDebugger();
+}
+#endif
+
+void SdkHelper::OnDestroy() {
+    if (instance.get() == this) Shutdown();
+}
+
+void SdkHelper::Shutdown() {
+    Ad.reset();
+    Iap.reset();
+    abTestHelper.reset();
+    Analysis.reset();
+    ChannelData.reset();
+    Setting = nullptr;
+    settingAsset_.reset();
+    instance = nullptr;
+}
+
+}  // namespace game
