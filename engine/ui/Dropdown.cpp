@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
 namespace engine {
@@ -21,6 +22,8 @@ GP_REGISTER(Dropdown, "Dropdown", "Engine.UI.Dropdown") {
     t.Field("options", &Dropdown::options);
     t.Field("itemTemplate", &Dropdown::itemTemplate);
     t.Field("itemHeight", &Dropdown::itemHeight);
+    t.Field("captionText", &Dropdown::captionText);
+    t.Field("itemText", &Dropdown::itemText);
     t.Field("value", &Dropdown::value_);
     t.Field("onValueChanged", &Dropdown::onValueChanged);
 }
@@ -49,12 +52,22 @@ void Dropdown::ClearOptions() {
     RefreshShownValue();
 }
 
+void Dropdown::RefreshShownValue() {
+    if (Text* caption = captionText.get())
+        caption->set_text(options.empty() ? std::string() : options[static_cast<size_t>(value())].text);
+}
+
 void Dropdown::OnPointerClick(PointerEventData& e) {
     if (e.button != 0 || !isActiveAndEnabled() || !IsInteractable()) return;
     if (isShown())
         Hide();
     else
         Show();
+}
+
+void Dropdown::OnEnable() {
+    Selectable::OnEnable();
+    RefreshShownValue();  // a template sets the options and the value without the setters
 }
 
 void Dropdown::OnDisable() {
@@ -72,11 +85,30 @@ GameObject* Dropdown::MakeItem(Transform* parent, int index) {
         item->AddComponent<RectTransform>();
         item->AddComponent<Image>();
         item->AddComponent<Toggle>();
+        auto* label = GameObject::Create("Item Label", item->transform());
+        label->AddComponent<RectTransform>()->Set({0, 0}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 0.5f});
+        label->AddComponent<Text>()->set_alignment(TextAlignment::MiddleLeft);
     }
     item->set_name("Item " + std::to_string(index) + ": " + options[static_cast<size_t>(index)].text);
     auto* rt = item->GetComponent<RectTransform>();
     if (rt) rt->Set({0, 1}, {1, 1}, {0, -itemHeight * static_cast<float>(index)}, {0, itemHeight}, {0.5f, 1});
     return item;
+}
+
+Text* Dropdown::ItemLabel(GameObject* item) const {
+    GameObject* tpl = itemTemplate.get();
+    if (!tpl) return item->GetComponentInChildren<Text>();
+    // The copy mirrors the template, so the label sits at the same child indices.
+    Text* label = itemText.get();
+    if (!label) return nullptr;
+    std::vector<int> indices;
+    Transform* t = label->transform();
+    for (; t && t != tpl->transform(); t = t->parent()) indices.push_back(t->GetSiblingIndex());
+    if (!t) return nullptr;  // itemText lies outside the template
+    Transform* copy = item->transform();
+    for (auto it = indices.rbegin(); it != indices.rend() && copy; ++it)
+        copy = *it < copy->childCount() ? copy->GetChild(*it) : nullptr;
+    return copy ? copy->gameObject()->GetComponent<Text>() : nullptr;
 }
 
 void Dropdown::SetupItem(GameObject*, const OptionData&, int) {}
@@ -118,6 +150,7 @@ void Dropdown::Show() {
             self->set_value(i);
             self->Hide();
         });
+        if (Text* label = ItemLabel(item)) label->set_text(options[static_cast<size_t>(i)].text);
         SetupItem(item, options[static_cast<size_t>(i)], i);
         items_.emplace_back(toggle);
     }

@@ -5,6 +5,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -13,6 +14,8 @@ GP_REGISTER(InputField, "InputField", "Engine.UI.InputField") {
     t.Field("characterLimit", &InputField::characterLimit);
     t.Field("contentType", &InputField::contentType);
     t.Field("readOnly", &InputField::readOnly);
+    t.Field("textComponent", &InputField::textComponent);
+    t.Field("placeholder", &InputField::placeholder);
     t.Field("onValueChanged", &InputField::onValueChanged);
     t.Field("onEndEdit", &InputField::onEndEdit);
 }
@@ -110,6 +113,11 @@ void InputField::SetText(const std::string& s, bool notify) {
     if (notify) onValueChanged.Invoke(text_);
 }
 
+void InputField::UpdateLabel() {
+    if (Text* label = textComponent.get()) label->set_text(text_);
+    if (Graphic* hint = placeholder.get()) hint->set_enabled(text_.empty());
+}
+
 void InputField::set_caretPosition(int p) {
     caret_ = std::clamp(p, 0, utf8::Length(text_));
     UpdateLabel();
@@ -165,6 +173,11 @@ void InputField::OnPointerClick(PointerEventData& e) {
 void InputField::OnDeselect() {
     DeactivateInputField();
     Selectable::OnDeselect();
+}
+
+void InputField::OnEnable() {
+    Selectable::OnEnable();
+    UpdateLabel();  // a template sets the text and the label without going through set_text
 }
 
 void InputField::OnDisable() {

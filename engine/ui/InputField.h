@@ -2,10 +2,14 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIValueEvent.h"
 
 namespace engine {
+
+class Graphic;
+class Text;
 
 /// A one-line text entry. A click focuses it; while focused it takes the text typed each
 /// frame (Input's typed text) and the editing keys: Backspace and Delete remove a
@@ -13,6 +17,7 @@ namespace engine {
 /// ends the edit and Escape ends it with the text it started with. Losing the selection
 /// (a press elsewhere) ends the edit too. Typed characters the content type refuses, and
 /// those past characterLimit, are dropped. Positions count characters (code points), not bytes.
+/// The text shows in `textComponent`; `placeholder` (a hint) shows while the text is empty.
 class InputField : public Selectable, public IPointerClickHandler {
     GP_OBJECT(InputField, Selectable)
 
@@ -23,6 +28,10 @@ public:
     int characterLimit = 0;
     ContentType contentType = ContentType::Standard;
     bool readOnly = false;
+    /// Shows the text; null: nothing shows it.
+    Ref<Text> textComponent;
+    /// Enabled exactly while the text is empty; null: no hint.
+    Ref<Graphic> placeholder;
     UIValueEvent<std::string> onValueChanged;
     UIValueEvent<std::string> onEndEdit;
 
@@ -42,6 +51,7 @@ public:
 
     void OnPointerClick(PointerEventData& e) override;
     void OnDeselect() override;
+    void OnEnable() override;
     void OnDisable() override;
     bool WantsUpdate() const override { return true; }
     void Update() override;
@@ -50,8 +60,9 @@ public:
     static bool IsValidChar(ContentType type, const std::string& text, int pos, char32_t c);
 
 protected:
-    /// The text or the focus changed: shows it (the base shows nothing).
-    virtual void UpdateLabel() {}
+    /// The text or the focus changed: the base writes the text into textComponent and
+    /// shows the placeholder while the text is empty; subclasses may show more (a caret).
+    virtual void UpdateLabel();
 
 private:
     void SetText(const std::string& s, bool notify);

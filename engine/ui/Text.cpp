@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/Material.h"
+#include "engine/render/RenderFields.h"
 #include "engine/render/text/Font.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
@@ -12,6 +13,7 @@ namespace engine {
 
 GP_REGISTER(Text, "Text", "Engine.UI.Text") {
     t.Field("text", &Text::text_);
+    t.Field("font", &Text::font_);  // a content path ("Fonts/DejaVuSans"); null: the default font
     t.Field("fontSize", &Text::fontSize_);
     t.Field("alignment", &Text::alignment_);
     t.Field("wrap", &Text::wrap_);
