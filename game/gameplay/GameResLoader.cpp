@@ -5,7 +5,9 @@
 
 #include "game/data/CarAssets.h"
 #include "game/data/DataTables.h"
+#include "game/data/GameHelper.h"
 #include "game/data/Level.h"
+#include "game/data/LevelSetting.h"
 #include "game/framework/CacheGroup.h"
 #include "game/framework/CacheManager.h"
 #include "game/framework/PoolManager.h"
@@ -21,18 +23,19 @@ GP_REGISTER(GameResLoader, "GameResLoader", "Game.GameResLoader") {
 void GameResLoader::Awake() {
     loader = std::make_unique<ResFlowLoader>(this);
     if (auto* tables = data::DataTables::GetInstance()) dTLevel = tables->Get<data::Level>();
+    // The player's level state, unless the scene wired its own.
+    if (!controller.LevelLoad) controller.LevelLoad = [] { LevelSetting::GetInstance()->LevelLoad(); };
+    if (!controller.CurrentType)
+        controller.CurrentType = [] { return static_cast<int>(LevelSetting::GetInstance()->type); };
+    if (!controller.CurrentLevelId) controller.CurrentLevelId = [] { return LevelSetting::GetInstance()->GetCurrentLevelId(); };
+    if (!controller.SetCurrentLevelId)
+        controller.SetCurrentLevelId = [](int id) {
+            LevelSetting& levels = *LevelSetting::GetInstance();
+            levels.SetLevelId(levels.type, id, true);
+        };
 }
 
-std::string_view GameResLoader::GetFileName(int type) {
-    switch (type) {
-        case Calendar: return "Calendar_Level_Config";
-        case Challenge: return "Challenge_Level_Config";
-        case Boss: return "Boss_Level_Config";
-        case Mutistory: return "Multistorey_Level_Config";
-        case Country: return "Country_Level_Config";
-        default: return "All_Level_Config";
-    }
-}
+std::string_view GameResLoader::GetFileName(int type) { return GameHelper::GetFileName(static_cast<LevelType>(type)); }
 
 std::shared_ptr<LevelConfigData> GameResLoader::GetTypeFile(int type) const {
     CacheGroup* group = CacheManager::Object();

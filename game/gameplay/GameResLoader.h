@@ -31,7 +31,8 @@ public:
     // Level types, as the level state numbers them.
     static constexpr int Normal = 0, Calendar = 1, Challenge = 2, Boss = 3, Mutistory = 4, Country = 5;
 
-    /// The player's level state and the level flow this loader reports to.
+    /// The player's level state (LevelSetting unless set before Awake) and the level flow
+    /// this loader reports to (set by the flow controller).
     struct Controller {
         std::function<void()> LevelLoad;         ///< the level state counts a load
         std::function<int()> CurrentType;        ///< the level type being played
@@ -59,7 +60,7 @@ public:
                                                         int* playedId = nullptr) const;
     /// The rule alone, for one id: the record it names (valid or not), or null.
     static const LevelJsonData* ChooseFromOrder(int type, int id, const LevelConfigData& set, const data::Level& order);
-    /// The level-set name of a type.
+    /// The level-set name of a type ("All_Level_Config" for Normal and any unknown value).
     static std::string_view GetFileName(int type);
 
     void OnObjectLoad(const ResObject&, const std::string&, int, const std::any&) override {}

@@ -83,5 +83,12 @@ TEST_F(GameResLoaderTest, BrokenOrderTablesDoNotCrash) {
     EXPECT_EQ(Played(GameResLoader::Boss, 3, set), -1);
 }
 
+TEST(GameResLoaderNames, LevelSetNamesByType) {
+    const char* names[] = {"All_Level_Config",  "Calendar_Level_Config",    "Challenge_Level_Config",
+                           "Boss_Level_Config", "Multistorey_Level_Config", "Country_Level_Config"};
+    for (int type = 0; type < 6; ++type) EXPECT_EQ(GameResLoader::GetFileName(type), names[type]);
+    EXPECT_EQ(GameResLoader::GetFileName(9), "All_Level_Config");
+}
+
 }  // namespace
 }  // namespace game
