@@ -19,6 +19,7 @@
 #include "engine/render/text/Font.h"
 #include "engine/render/text/TextLayout.h"
 #include "engine/render/text/TextMesh.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 
@@ -140,17 +141,34 @@ engine::Vector3 FrameworkTools::ConvertMouseToWorld(const engine::Transform& tra
     return ConvertScreenToWorld(engine::Vector2(mouse.x, mouse.y), transform, camera);
 }
 
-float FrameworkTools::CalculateLengthOfText(std::string_view message, const engine::TextMesh& text) {
-    std::shared_ptr<engine::Font> font = text.font ? text.font : engine::Font::Default();
+namespace {
+
+/// The summed glyph advances of `message` in `font` (the default font when null) at `fontSize`.
+float AdvancesOf(std::string_view message, std::shared_ptr<engine::Font> font, float fontSize) {
+    if (!font) font = engine::Font::Default();
     if (!font || font->bakeSize() <= 0) return 0;
     float advances = 0;
     for (size_t i = 0; i < message.size();)
         advances += font->GetGlyph(engine::DecodeUtf8(message, i)).advance;
-    return advances * text.fontSize / font->bakeSize();
+    return advances * fontSize / font->bakeSize();
+}
+
+}  // namespace
+
+float FrameworkTools::CalculateLengthOfText(std::string_view message, const engine::TextMesh& text) {
+    return AdvancesOf(message, text.font, text.fontSize);
 }
 
 float FrameworkTools::CalculateHeightOfText(std::string_view /*message*/, const engine::TextMesh& text) {
     return text.fontSize;
+}
+
+float FrameworkTools::CalculateLengthOfText(std::string_view message, const engine::Text& text) {
+    return AdvancesOf(message, text.font(), text.fontSize());
+}
+
+float FrameworkTools::CalculateHeightOfText(std::string_view /*message*/, const engine::Text& text) {
+    return text.fontSize();
 }
 
 engine::Transform* FrameworkTools::GetChild(engine::Transform* transform, std::string_view name) {

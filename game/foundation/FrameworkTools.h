@@ -19,6 +19,7 @@
 
 namespace engine {
 class Camera;
+class Text;
 class TextMesh;
 }  // namespace engine
 
@@ -123,6 +124,9 @@ public:
     static float CalculateLengthOfText(std::string_view message, const engine::TextMesh& text);
     /// The text's font size.
     static float CalculateHeightOfText(std::string_view message, const engine::TextMesh& text);
+    /// The same for a UI text: the message measured in its font and font size, whatever it shows.
+    static float CalculateLengthOfText(std::string_view message, const engine::Text& text);
+    static float CalculateHeightOfText(std::string_view message, const engine::Text& text);
 
     // --- Scene objects ---
 
