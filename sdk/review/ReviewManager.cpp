@@ -1,0 +1,43 @@
+// sdk/review/ReviewManager.cpp
+#include "sdk/review/ReviewManager.h"
+
+#include <fstream>
+#include <limits>
+
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace sdk {
+
+bool ReviewOperation::IsDone() const {
+    return engine::Time::realtimeSinceStartup >= due_;
+}
+
+std::filesystem::path ReviewManager::LogFile() {
+    auto root = engine::Application::persistentDataPath.empty() ? engine::Application::DefaultDataPath()
+                                                                : engine::Application::persistentDataPath;
+    return root / "review.log";
+}
+
+std::shared_ptr<ReviewOperation> ReviewManager::Start(const char* step, const std::string& error) {
+    const std::string line = std::string("Review ") + step + (error.empty() ? "" : " error " + error);
+    engine::Log::Info(line);
+    std::error_code ec;
+    std::filesystem::create_directories(LogFile().parent_path(), ec);
+    if (std::ofstream out(LogFile(), std::ios::app); out)
+        out << engine::Clock::Current().NowUtcSeconds() << ' ' << line << '\n';
+    const double due = script.silent ? std::numeric_limits<double>::infinity()
+                                     : engine::Time::realtimeSinceStartup + script.delaySeconds;
+    return std::make_shared<ReviewOperation>(due, error);
+}
+
+std::shared_ptr<ReviewOperation> ReviewManager::RequestReviewFlow() {
+    return Start("request", script.requestError);
+}
+std::shared_ptr<ReviewOperation> ReviewManager::LaunchReviewFlow() {
+    return Start("launch", script.launchError);
+}
+
+}  // namespace sdk
