@@ -1,5 +1,7 @@
 #include "game/framework/FrameworkLauncher.h"
 
+#include "game/framework/UIManager.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "game/framework/VxDebug.h"
@@ -23,9 +25,10 @@ void FrameworkLauncher::Start() {
 
 void FrameworkLauncher::GameStart() {
     if (!LauncheUI.empty()) {
-        // Windows open by type name through the window manager, which has no by-name open yet.
-        VxDebug::Error("FrameworkLauncher: cannot open the window '" + LauncheUI +
-                       "': windows cannot be opened by name");
+        if (UIManager* ui = UIManager::instance.get())
+            ui->OpenUI(LauncheUI, {}, true, nullptr);
+        else
+            VxDebug::Error("FrameworkLauncher: no window manager to open '" + LauncheUI + "'");
         return;
     }
     // A copy: loading replaces the current scene, and this component with it.

@@ -252,3 +252,21 @@ TEST_F(UIManagerTest, CachedWindowsOpenInTheCallAndParkOnClose) {
 
 }  // namespace
 }  // namespace game
+
+#include "game/framework/FrameworkLauncher.h"
+
+namespace game {
+namespace {
+
+TEST_F(UIManagerTest, LauncherOpensItsLaunchWindowByName) {
+    auto* launcher = engine::GameObject::Create("Entry")->AddComponent<FrameworkLauncher>();
+    launcher->LauncheUI = "UITestWindow";
+    Frames(4);  // Start opens the window; its template arrives on a later frame
+    auto* window = OpenWindow<UITestWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->opens, 1);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "FrameworkLauncher"));
+}
+
+}  // namespace
+}  // namespace game
