@@ -13,6 +13,8 @@ enum class TimerCountdownStatus { Idle = 0, Loop = 1, Over = 2 };
 
 /// The countdowns the game knows; a member's name is its countdown's key.
 enum class TCDItem { Power = 0, Collect = 1, IdelBall = 2, LevelTask = 3 };
+/// Goes with TCDItem; holds nothing.
+class TCDDefine {};
 std::string_view TCDItemName(TCDItem item);
 
 /// One wall-clock countdown, kept in the key-value store as key + "_timestamp", "_time" and
