@@ -8,11 +8,17 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/async/Task.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/PropertySheet.h"
 #include "game/data/LevelType.h"
 #include "game/data/PropItemID.h"
 
 namespace engine {
 class Sprite;
+class Transform;
+using MaterialPropertyBlock = PropertySheet;
 }
 
 namespace game {
@@ -20,6 +26,7 @@ namespace data {
 struct Level_Boss_Reward;
 }
 
+class PoolNode;
 class TimerCountdown;
 
 /// The rules that change coins, energy and tickets, with the boot-time read of the player
@@ -128,6 +135,27 @@ public:
     /// Boss_Order[level mod its length] - 1. Null, with an error, when the table, the order
     /// or the row is missing.
     static const data::Level_Boss_Reward* GetBossReward(int level);
+    /// The list index of a design id in the type's level set, taken from the object cache
+    /// (the set must offer ILevelDesignIndex); -1, with an error, when the set is not cached.
+    static int DesignId2Index(LevelType type, int designId);
+    /// The object-cache key of the type's level set.
+    static std::string_view LevelSetCacheKey(LevelType type);
+
+    // --- Pooled effects and render helpers ---
+
+    /// A free node of the path from the level-scene pool, placed at the world position;
+    /// null (nothing placed) when the pool has none free or there is no pool.
+    static PoolNode* CreateEffect(std::string_view path, const engine::Vector3& position);
+    /// The same, parented to `parent` without keeping its world position.
+    static PoolNode* CreateEffect(std::string_view path, engine::Transform* parent);
+    /// The same, parented, at a local position.
+    static PoolNode* CreateEffect(std::string_view path, engine::Transform* parent, const engine::Vector3& localPosition);
+    /// A routine that waits `seconds` of scaled game time, then runs CreateEffect(path,
+    /// position); start it with engine::StartTask.
+    static engine::Task DelayToCreateEffect(std::string path, engine::Vector3 position, float seconds);
+    /// A new per-object property block with the colour property set.
+    static engine::MaterialPropertyBlock CreateMaterialPropertyBlockByColor(std::string_view propertyName,
+                                                                            const engine::Color& color);
 
     /// The haptics switch read from "ShakeSetting"; the haptics controller reads it.
     static inline bool vibrate = true;
