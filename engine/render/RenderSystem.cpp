@@ -163,6 +163,7 @@ void RenderSystem::RenderCamera(Camera& camera) {
     }
 
     Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    outline_.SetViewport(pixels.width, pixels.height);
     Collect(camera, viewProjection);
     Submit(viewProjection);
     if (rendered) RunImageEffects(camera, rendered);
@@ -305,6 +306,7 @@ void RenderSystem::Submit(const Matrix4x4& viewProjection) {
             scratchBlock_.SetTexture(Material::MainTexId(), t);
             block = &scratchBlock_;
         }
+        frame_.drawCalls += outline_.Draw(*r, *mesh, item.subMesh, viewProjection);
         DrawMaterial(item.material, id, mesh->subMeshRange(item.subMesh), r->renderMatrix(), viewProjection,
                      block, nullptr, 0);
     }

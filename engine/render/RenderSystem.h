@@ -11,6 +11,7 @@
 #include "engine/math/Vector4.h"
 #include "engine/render/Device.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/OutlinePass.h"
 #include "engine/render/PropertySheet.h"
 
 namespace engine {
@@ -113,6 +114,7 @@ private:
     size_t batchMeshUsed_ = 0;
     unsigned batchGeneration_ = 0;
     PropertySheet scratchBlock_;
+    OutlinePass outline_;  ///< Outlines of mesh renderers, drawn before each mesh.
 
     Stats frame_, last_;
 };
