@@ -2,8 +2,11 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -68,14 +71,55 @@ void Canvas::UpdateRootRect() {
     if (!isRootCanvas() || renderMode == RenderMode::WorldSpace) return;
     auto* rt = rectTransform();
     if (!rt) return;
-    Vector2 screen = Vector2(static_cast<float>(Screen::width), static_cast<float>(Screen::height));
+    Rect area(0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height));
+    if (Camera* cam = renderCamera()) area = cam->pixelRect();
+    Vector2 screen{area.width, area.height};
     float s = scaleFactor_;
-    rt->Set({0, 0}, {0, 0}, screen * 0.5f, screen / s, {0.5f, 0.5f});
+    Vector2 centre{area.x + area.width * 0.5f, area.y + area.height * 0.5f};
+    rt->Set({0, 0}, {0, 0}, centre, screen / s, {0.5f, 0.5f});
     Vector3 scale{s, s, s};
     if (!(rt->localScale() == scale)) rt->set_localScale(scale);
-    Vector3 pos{screen.x * 0.5f, screen.y * 0.5f, 0};
+    Vector3 pos{centre.x, centre.y, 0};
     if (!(rt->localPosition() == pos)) rt->set_localPosition(pos);
     if (!(rt->localRotation() == Quaternion::Identity())) rt->set_localRotation(Quaternion::Identity());
+}
+
+Camera* Canvas::renderCamera() const {
+    if (renderMode != RenderMode::ScreenSpaceCamera) return nullptr;
+    auto* cam = dynamic_cast<Camera*>(worldCamera.get());
+    return cam && cam->isActiveAndEnabled() ? cam : nullptr;
+}
+
+Matrix4x4 Canvas::PlaneToWorld(const Camera& camera) const {
+    Rect px = camera.pixelRect();
+    float d = planeDistance;
+    float halfHeight = camera.orthographic ? camera.orthographicSize : d * std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad);
+    float k = px.height > 0 ? 2.0f * halfHeight / px.height : 0.0f;  // world units per pixel on the plane
+    Vector3 centre{px.x + px.width * 0.5f, px.y + px.height * 0.5f, 0};
+    const Transform* t = camera.transform();
+    return Matrix4x4::TRS(t->position(), t->rotation(), Vector3::One()) * Matrix4x4::Translate({0, 0, d}) *
+           Matrix4x4::Scale({k, k, k}) * Matrix4x4::Translate(centre * -1.0f);
+}
+
+bool Canvas::ScreenToCanvasPoint(const Vector2& screen, Vector2& out) const {
+    const Canvas* root = rootCanvas();
+    if (root->renderMode == RenderMode::WorldSpace) return false;
+    Camera* cam = root->renderCamera();
+    if (!cam) {
+        out = screen;
+        return true;
+    }
+    if (!cam->pixelRect().Contains(screen)) return false;
+    // The camera's ray through the point, met with the canvas plane (z = 0 in layout space).
+    Ray ray = cam->ScreenPointToRay({screen.x, screen.y, 0});
+    Matrix4x4 toLayout = root->PlaneToWorld(*cam).Inverse();
+    Vector3 o = toLayout.MultiplyPoint3x4(ray.origin);
+    Vector3 dir = toLayout.MultiplyVector(ray.direction);
+    if (std::abs(dir.z) < 1e-6f) return false;
+    float along = -o.z / dir.z;
+    if (along < 0) return false;
+    out = {o.x + dir.x * along, o.y + dir.y * along};
+    return true;
 }
 
 namespace {

@@ -38,11 +38,14 @@ EventSystem* EventSystem::Get() {
 GameObject* EventSystem::RaycastTop(const Vector2& screen) {
     Canvas::SortedRoots(canvases_);
     for (auto c = canvases_.rbegin(); c != canvases_.rend(); ++c) {
+        // Camera-mode canvases meet the pointer through their camera, as they are drawn.
+        Vector2 point;
+        if (!(*c)->ScreenToCanvasPoint(screen, point)) continue;
         (*c)->CollectGraphics(graphics_);
         for (auto g = graphics_.rbegin(); g != graphics_.rend(); ++g) {
             Graphic* gr = *g;
             if (!gr->raycastTarget || !gr->isActiveAndEnabled()) continue;
-            if (!gr->Raycast(screen)) continue;
+            if (!gr->Raycast(point)) continue;
             if (!CanvasGroup::BlocksRaycasts(gr->gameObject())) continue;
             return gr->gameObject();
         }

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/BuiltinShaders.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSystem.h"
@@ -116,16 +117,49 @@ void UIRenderSystem::Draw() {
     meshesUsed_ = 0;
     cachedParent_ = nullptr;
     device->Clear(ClearDepth, Color::Black());  // materials that test depth must not meet the scene's
-    viewProjection_ = Matrix4x4::Ortho(0, static_cast<float>(Screen::width), 0, static_cast<float>(Screen::height),
-                                       -1000.0f, 1000.0f);
+    const Rect screen(0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height));
+    const Matrix4x4 overlay = Matrix4x4::Ortho(0, screen.width, 0, screen.height, -1000.0f, 1000.0f);
+    viewport_ = screen;
+    viewProjection_ = overlay;
+    RenderSystem* rs = RenderSystem::Current();
     Canvas::SortedRoots(roots_);
     for (Canvas* c : roots_) {
-        if (!c->isActiveAndEnabled() || c->rootCanvas()->renderMode == RenderMode::WorldSpace) continue;
+        if (!c->isActiveAndEnabled()) continue;
+        Canvas* root = c->rootCanvas();
         c->CollectGraphics(graphics_);
-        for (Graphic* g : graphics_) Append(g);
+        if (root->renderMode == RenderMode::WorldSpace) {
+            if (!rs) continue;
+            const int layerBit = 1 << (root->gameObject()->layer() & 31);
+            for (Camera* cam : rs->cameras()) {
+                if (!cam->isActiveAndEnabled() || cam->targetTexture || !(cam->cullingMask & layerBit)) continue;
+                SetView(cam->projectionMatrix() * cam->worldToCameraMatrix(), cam->pixelRect());
+                DrawGraphics();
+            }
+        } else if (Camera* cam = root->renderCamera(); cam && !cam->targetTexture) {
+            SetView(cam->projectionMatrix() * cam->worldToCameraMatrix() * root->PlaneToWorld(*cam), cam->pixelRect());
+            DrawGraphics();
+        } else if (!cam) {
+            SetView(overlay, screen);
+            DrawGraphics();
+        }
     }
     Flush();
+    SetView(overlay, screen);  // later passes expect the whole screen
     last_ = frame_;
+}
+
+void UIRenderSystem::SetView(const Matrix4x4& viewProjection, const Rect& viewport) {
+    if (viewProjection == viewProjection_ && viewport == viewport_) return;
+    Flush();
+    viewProjection_ = viewProjection;
+    viewport_ = viewport;
+    Graphics::device()->SetTarget(0, static_cast<int>(viewport.x), static_cast<int>(viewport.y),
+                                  static_cast<int>(viewport.width), static_cast<int>(viewport.height));
+}
+
+void UIRenderSystem::DrawGraphics() {
+    cachedParent_ = nullptr;
+    for (Graphic* g : graphics_) Append(g);
 }
 
 void UIRenderSystem::Append(Graphic* g) {

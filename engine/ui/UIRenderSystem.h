@@ -21,8 +21,10 @@ class Texture;
 /// order. Consecutive graphics that share a material and a texture go into one mesh and
 /// one draw. Vertex colours carry the tint and the canvas groups' alpha; graphics under a
 /// RectMask2D are cut to its rect on the CPU (so any material clips), and those wholly
-/// outside it are skipped. Camera-mode canvases draw like overlays (the same screen
-/// mapping); world-space canvases are not drawn. Without a device it does nothing.
+/// outside it are skipped. Camera-mode canvases draw through their camera's view-projection
+/// on its plane and inside its pixel rect; world-space canvases through every screen camera
+/// that sees their layer (cameras that draw into textures are skipped). Without a device it
+/// does nothing.
 class UIRenderSystem : public FrameSystem {
 public:
     /// The current runtime's system (made on first use); null without a runtime.
@@ -42,6 +44,9 @@ public:
     const Stats& lastFrame() const { return last_; }
 
 private:
+    /// Flushes the open batch when the view changes, then points the device at `viewport`.
+    void SetView(const Matrix4x4& viewProjection, const Rect& viewport);
+    void DrawGraphics();
     void Append(Graphic* g);
     void Flush();
     void AppendClipped(const Vertex (&tri)[3], const Rect& clip);
@@ -64,6 +69,7 @@ private:
     bool cachedMaskable_ = true;
     Rect cachedClip_;
     Matrix4x4 viewProjection_ = Matrix4x4::Identity();
+    Rect viewport_;
     Stats frame_, last_;
 };
 
