@@ -10,6 +10,7 @@
 
 #include "engine/resources/Asset.h"
 #include "game/gameplay/LevelJsonData.h"
+#include "game/data/ILevelDesignIndex.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ namespace game {
 /// checked when the set is read; a record that breaks the rules stays in its place (the
 /// order tables address records by index) but is refused: `IsValid` is false and `Refusal`
 /// names the level and the broken rules.
-class LevelConfigData : public engine::Asset {
+class LevelConfigData : public engine::Asset, public ILevelDesignIndex {
 public:
     static constexpr std::string_view kAssetKind = "LevelConfigData";
 
@@ -37,7 +38,7 @@ public:
     /// The record at design index mod the set's size; null for an empty set or a negative result.
     const LevelJsonData* GetFromIndex(int index) const;
     /// The index `idCache` holds for the id, or 0.
-    int DesignId2Index(int id) const;
+    int DesignId2Index(int id) const override;
     const LevelJsonData* GetFromDesignId(int id) const;
     /// Null when the key is not cached.
     const LevelJsonData* GetFromUnionKey(std::string_view key) const;

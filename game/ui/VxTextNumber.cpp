@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/format/Format.h"
 #include "game/ui/NumberTween.h"
+#include "game/data/GameDataHelper.h"
 
 namespace game {
 
@@ -27,6 +28,13 @@ void VxTextNumberSpace::Format() { set_text(engine::Format(format, _number)); }
 void VxTextNumberSpace::AnimationTo(int dest, float time) {
     CountNumberTo<int>(lastTween, this, [this] { return number(); }, [this](int v) { set_number(v); }, dest, time);
 }
+
+std::function<std::optional<int>(int)> VxTextNumber_GameDataPkg::GetValue = [](int pkgId) -> std::optional<int> {
+    GameDataHelper* helper = GameDataHelper::I.get();
+    const GameDataNode* node = helper ? helper->GetValue(pkgId) : nullptr;
+    if (!node) return std::nullopt;
+    return node->intValue;
+};
 
 void VxTextNumber_GameDataPkg::Start() {
     std::optional<int> value = GetValue ? GetValue(pkgId) : std::nullopt;

@@ -160,3 +160,31 @@ TEST_F(NumberTextTest, DataTableTextReadsItsField) {
 
 }  // namespace
 }  // namespace game
+
+#include "game/data/GameDataHelper.h"
+#include "game/data/INumberText.h"
+
+namespace game {
+namespace {
+
+TEST_F(NumberTextTest, GameDataPkgTextShowsThePackageValueOrKeepsItsText) {
+    auto* helper = engine::GameObject::Create("GameData")->AddComponent<GameDataHelper>();
+    ASSERT_TRUE(helper->Parse(R"([{"Data": "120", "Type": "int"}, {"Data": "35", "Type": "int"}])"));
+    auto* text = Make<VxTextNumber_GameDataPkg>();
+    text->pkgId = 1;
+    text->format = "x{0}";
+    auto* missing = Make<VxTextNumber_GameDataPkg>();
+    missing->set_text("keep");
+    missing->pkgId = 7;
+    Frames(1);
+    EXPECT_EQ(text->text(), "x35");
+    EXPECT_EQ(missing->text(), "keep");
+    // The counters are reachable as plain number texts from the data layer.
+    INumberText* asNumber = text->gameObject()->GetComponent<INumberText>();
+    ASSERT_NE(asNumber, nullptr);
+    asNumber->set_number(9);
+    EXPECT_EQ(text->text(), "x9");
+}
+
+}  // namespace
+}  // namespace game
