@@ -35,7 +35,8 @@ struct RenderState {
     friend bool operator==(const RenderState&, const RenderState&) = default;
 };
 
-/// The one vertex layout every mesh uses: attributes 0..3 in the shaders, and 8 for `uv1`.
+/// The one vertex layout every mesh uses: attributes 0..3 in the shaders, 8 for `uv1`, and
+/// 9..11 for `uv2`, `uv3` and `tangent`.
 struct Vertex {
     Vector3 position;
     Vector3 normal;
@@ -44,6 +45,11 @@ struct Vertex {
     /// Extra texture data of UI geometry: the second and third texture coordinates' x and y
     /// (the outline shader's texture bounds: min x, min y, max x, max y). Zero elsewhere.
     Vector4 uv1;
+    /// The UI's further channels when its canvas asks for them (the whole third and fourth
+    /// texture coordinates, and the tangent). Zero elsewhere.
+    Vector4 uv2;
+    Vector4 uv3;
+    Vector4 tangent;
 };
 
 /// Per-instance buffers of an instanced draw: attributes 4 (position), 5 (colour), 6 (scale),

@@ -42,9 +42,10 @@ public:
     TargetId CreateTarget(TextureId, int, int, bool) override { return next_++; }
     void DestroyTarget(TargetId) override {}
     MeshId CreateMesh() override { return next_++; }
-    void UpdateMesh(MeshId, const Vertex*, int vertexCount, const std::uint32_t*, int, bool) override {
+    void UpdateMesh(MeshId, const Vertex* vertices, int vertexCount, const std::uint32_t*, int, bool) override {
         ++meshUploads;
         uploadedVertices += vertexCount;
+        lastVertices.assign(vertices, vertices + vertexCount);
     }
     void DestroyMesh(MeshId) override {}
     BufferId CreateBuffer() override { return next_++; }
@@ -66,6 +67,7 @@ public:
     long drawCount = 0;
     long meshUploads = 0;
     long uploadedVertices = 0;
+    std::vector<Vertex> lastVertices;  ///< The vertices of the latest mesh upload.
     long textureUploads = 0;
     std::size_t uploadedBufferBytes = 0;
     void Reset() {

@@ -63,6 +63,10 @@ Vertex Lerp(const Vertex& a, const Vertex& b, float t) {
     v.position = a.position + (b.position - a.position) * t;
     v.normal = a.normal;
     v.uv = a.uv + (b.uv - a.uv) * t;
+    v.uv1 = a.uv1 + (b.uv1 - a.uv1) * t;
+    v.uv2 = a.uv2 + (b.uv2 - a.uv2) * t;
+    v.uv3 = a.uv3 + (b.uv3 - a.uv3) * t;
+    v.tangent = a.tangent;
     v.color = {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b),
                mix(a.color.a, b.color.a)};
     return v;
@@ -209,11 +213,19 @@ void UIRenderSystem::Append(Graphic* g) {
     ++frame_.graphics;
 
     Color multiply{tint.r, tint.g, tint.b, tint.a * alpha};
+    const Canvas* canvas = g->canvas();
+    const int channels = canvas ? canvas->additionalShaderChannels : ChannelsNone;
     auto toVertex = [&](const UIVertex& u) {
         Vertex v;
         v.position = m.MultiplyPoint3x4(u.position);
-        v.normal = u.normal;
         v.uv = {u.uv0.x, u.uv0.y};
+        // Only the channels the canvas asks for reach the shader; the rest stay zero.
+        if (channels & ChannelNormal) v.normal = u.normal;
+        if (channels & ChannelTangent) v.tangent = u.tangent;
+        // uv1 carries the second and third coordinates' x and y (what the outline shader reads).
+        if (channels & ChannelTexCoord1) v.uv1.x = u.uv1.x, v.uv1.y = u.uv1.y;
+        if (channels & ChannelTexCoord2) v.uv1.z = u.uv2.x, v.uv1.w = u.uv2.y, v.uv2 = u.uv2;
+        if (channels & ChannelTexCoord3) v.uv3 = u.uv3;
         v.color = multiply == Color::White() ? u.color : Color32(Color(u.color) * multiply);
         return v;
     };

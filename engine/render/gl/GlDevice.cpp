@@ -184,6 +184,12 @@ MeshId GlDevice::CreateMesh() {
                             reinterpret_cast<void*>(offsetof(Vertex, color)));
     gl_.EnableVertexAttribArray(8);
     gl_.VertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv1)));
+    gl_.EnableVertexAttribArray(9);
+    gl_.VertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv2)));
+    gl_.EnableVertexAttribArray(10);
+    gl_.VertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv3)));
+    gl_.EnableVertexAttribArray(11);
+    gl_.VertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, tangent)));
     gl_.BindVertexArray(0);
     MeshId id = nextId_++;
     meshes_.emplace(id, m);
