@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectTree.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -245,6 +247,26 @@ TEST_F(TriggerRelaysTest, SendersPointingInALoopEndTheLoop) {
     rt.DestroyImmediate(back);
     there->target = zoneObject;
     EXPECT_EQ(CarTo(0), (Lines{"Zone:Enter Car", "Zone:Enter Car"}));
+}
+
+TEST_F(TriggerRelaysTest, ContentWiresTheTriggersFieldsAndEvents) {
+    auto j = nlohmann::json::parse(R"({"name": "Gate", "tag": "Gate", "components": [
+        {"$type": "BoxCollider", "isTrigger": true},
+        {"$type": "ItemStayEventTrigger", "tagFilter": "Player", "stayTime": 0.25, "isOnce": true,
+         "eventArr": [[{"target": {"ref": "Probe"}, "method": "B"}]]},
+        {"$type": "TriggerEventSender", "target": {"ref": "Probe"}}],
+      "children": [{"name": "Probe", "components": [{"$type": "RelaysRelayProbe"},
+                                                     {"$type": "RelaysTargetListener"}]}]})");
+    engine::FieldReadContext ctx("Prefab/Gate.json");
+    engine::GameObject* gate = engine::ObjectTree::Build(j, nullptr, ctx);
+    ASSERT_TRUE(gate);
+    ASSERT_TRUE(ctx.Ok()) << ctx.Errors()[0];
+    gate->transform()->set_position({10, 0, 0});
+    auto* stay = gate->GetComponent<ItemStayEventTrigger>();
+    EXPECT_EQ(stay->collider.get(), gate->GetComponent<engine::BoxCollider>());
+    EXPECT_EQ(CarTo(10), Lines{"Probe:Enter Car"});
+    EXPECT_EQ(CarTo(10), (Lines{"B", "Probe:Stay Car"}));  // in component order
+    EXPECT_EQ(CarTo(10), Lines{"Probe:Exit Car"});         // the once-disabled collider ends the contact
 }
 
 TEST_F(TriggerRelaysTest, RelaysForwardToTheirReciverUntilItIsDestroyed) {

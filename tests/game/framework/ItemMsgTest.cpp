@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectTree.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -140,6 +142,23 @@ TEST_F(ItemMsgTest, MsgColliderOnceAndHide) {
     DriveThrough();
     EXPECT_EQ(bus.heard.size(), 1u);
     EXPECT_FALSE(zoneObject->activeSelf());
+}
+
+TEST_F(ItemMsgTest, ContentSetsTheChannelCommandAndFlags) {
+    auto j = nlohmann::json::parse(R"({"name": "Flag", "components": [
+        {"$type": "SphereCollider", "isTrigger": true},
+        {"$type": "ItemMsgTrigger", "type": 12, "_cmd": "Flag", "isHideAfterTrigger": true},
+        {"$type": "ItemMsgCollider", "type": 12, "_cmd": "Bump", "isOnce": true}]})");
+    engine::FieldReadContext ctx("Prefab/Flag.json");
+    engine::GameObject* flag = engine::ObjectTree::Build(j, nullptr, ctx);
+    ASSERT_TRUE(flag);
+    ASSERT_TRUE(ctx.Ok()) << ctx.Errors()[0];
+    flag->transform()->set_position({10, 0, 0});
+    CarTo(10);
+    ASSERT_EQ(bus.heard.size(), 1u);  // a trigger contact: the collider component stays silent
+    EXPECT_EQ(bus.heard[0].cmd, "Flag");
+    EXPECT_EQ(bus.heard[0].type, NotifyType::Msg_LevelCmd);
+    EXPECT_FALSE(flag->activeSelf());
 }
 
 /// A main camera at (0, 5, -10) and a CameraEvent listening for it.
