@@ -1,0 +1,138 @@
+// game/gameplay/GameManager.h
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Camera.h"
+#include "game/gameplay/LevelGridSearch.h"
+#include "game/gameplay/LevelJsonData.h"
+#include "game/gameplay/PoolNode_GridCell.h"
+#include "game/gameplay/PoolNode_MoveAgent.h"
+#include "game/gameplay/PoolNode_MoveModel.h"
+#include "game/gameplay/PoolNode_Parking.h"
+#include "game/gameplay/PoolNode_TweenPlayer.h"
+
+namespace game::data {
+struct CarAssets;
+}
+
+namespace game {
+
+class GameGuideLayer;
+class GameUIBase;
+struct NotifyEvent;
+
+/// The board controller of the game scene: lays out a level record with pooled pieces,
+/// turns taps into selections and moves, counts moves, and posts "GameStart", "GameWin"
+/// and "GameOver" on the game channel.
+class GameManager : public engine::Component {
+    GP_OBJECT(GameManager, engine::Component)
+
+public:
+    static constexpr int kGroundLayer = 16;
+    static constexpr float kRayLength = 100;
+    static constexpr float kLabelOffset = 0.68f;
+    static constexpr float kWrongTipHold = 3;
+    static constexpr int kTimePropId = 12;
+    static constexpr std::string_view kAgentPath = "Game/MoveAgent";
+    static constexpr std::string_view kParkingPath = "Game/Ground_Parking";
+    static constexpr std::string_view kTextPath = "Game/Block_Text";
+    static constexpr std::string_view kBombPath = "Game/Bomb";
+    static constexpr std::string_view kKeyPath = "Game/Key";
+    static constexpr std::string_view kObstaclePath = "Game/Obstacle";
+
+    engine::Ref<GameGuideLayer> guideLayer;
+    std::shared_ptr<const LevelJsonData> levelData;
+    LevelGridSearch GridSearch;
+    Vector2Int SelectPos{-1, -1};
+    bool isLevelLock = false;
+    engine::Ref<GameUIBase> GameUI;
+    bool IsPropUsing = false;
+    int PropId = -1;
+    int FailTimes = 0;
+    int MoveCost = 1;  ///< Moves a move takes; 0: the level runs on the countdown.
+    engine::Ref<engine::Transform> GroundRoot;
+    engine::Vector3 Space{1, 0, 1};
+    bool isOrthographic = false;
+    float AgentSpeed = 5;
+    std::vector<engine::Ref<PoolNode_GridCell>> GridCells;
+    std::vector<engine::Ref<PoolNode_MoveAgent>> MoveAgents;
+    std::vector<engine::Ref<PoolNode_GridCell_Text>> Blocks;
+    std::map<int, engine::Ref<PoolNode_Parking>> Parkings;
+    std::vector<engine::Ref<PoolNode_TweenPlayer>> ParkingErrorTip;
+    engine::Vector3 startPos;
+    engine::Ref<engine::Camera> camera;
+    engine::Ref<PoolNode> SelectTarget;
+    engine::Ref<PoolNode_MoveModel> SelectEffect;
+
+    void Start() override;
+    void OnDestroy() override;
+    bool WantsUpdate() const override { return false; }
+
+    // The level flow's operations.
+    void BuildSpline();
+    void ShowGame();
+    void Begin();
+    void Replay();
+    void RemoveLevel();
+    void OnGameEvent(const NotifyEvent& e);
+    /// The time prop: adds the seconds (the fly-in lives with the prop buttons).
+    void TimeAddWithAnimation(int seconds);
+
+    // Taps and moves.
+    void OnTouchBegin(const engine::Vector3& screen);
+    /// The touch catcher's signal.
+    void OnTouchDown(engine::Vector3 screen) { OnTouchBegin(screen); }
+    Vector2Int GetClickPos(const engine::Vector3& screen) const;
+    /// The cell under a point in the board root's space; halves round to the even index.
+    Vector2Int CellAt(const engine::Vector3& local) const;
+    bool VerifyPos(const Vector2Int& p) const { return GridSearch.Inside(p); }
+    bool VerifyAgent(const Vector2Int& p) const;
+    PoolNode_MoveAgent* GetAgent(const Vector2Int& p) const;
+    bool IsSite(const Vector2Int& p) const;
+    PoolNode_Parking* GetParking(const Vector2Int& p) const;
+    engine::Vector3 CalcPos(int row, int column) const;
+    engine::Vector3 CalcPosWorld(const Vector2Int& p) const;
+    std::vector<engine::Vector3> GetMovePath() const;
+    void AgentSelect(const Vector2Int& p);
+    void AgentUnSelect(bool stopEffects);
+    bool UsePropCheck(const Vector2Int& p);
+    void DoMove(const Vector2Int& destination);
+    void OnMove();
+    void OnMoveEnd(PoolNode_MoveAgent* agent);
+    bool isWin() const;
+    bool isWinOnFuture() const;
+    void UpdateLevelInfoOnUI();
+
+    void Reborn() {}
+    void GameEnd();
+    void Pause();
+    void Resume();
+    void MoveCountAdd(int moves);
+    void TimeAdd(int seconds);
+    bool isSelect() const { return SelectPos.x >= 0 && SelectPos.y >= 0; }
+    void ResetMover() {}
+    int Pos2Index(const Vector2Int& p) const { return p.x + p.y * GridSearch.Width(); }
+
+    /// Moves left (999 with no HUD set).
+    int MoveCount() const;
+
+private:
+    void SetMoveCount(int value);
+    const data::CarAssets* CarRow() const;
+    bool GuideActive() const;
+    void GuideNext();
+    /// Play goes on after a fail: a board already complete is won now.
+    void WinIfComplete();
+    void ShowEffect(std::string_view path, const Vector2Int& cell);
+
+    int moveCountFallback_ = 999;
+    bool subscribed_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,28 @@
+// game/gameplay/PoolNode_Obstacle.h
+#pragma once
+#include "game/foundation/VxLerpBase.h"
+#include "game/framework/PoolNode.h"
+#include "game/gameplay/Vector2Int.h"
+
+namespace game {
+
+class GameManager;
+
+/// One gate on one cell; closed it blocks the cell, its key opens it.
+class PoolNode_Obstacle : public PoolNode {
+    GP_OBJECT(PoolNode_Obstacle, PoolNode)
+
+public:
+    static constexpr float kOpenSeconds = 0.25f;
+
+    engine::Ref<VxLerpBase> Animation;  ///< Percent 0 closed, 1 open.
+    Vector2Int Pos;
+
+    PoolNode_Obstacle() { live = 0; }
+    /// Closed at once; its cell blocks again.
+    void ResetStatus(GameManager& board);
+    /// Opens over kOpenSeconds; its cell is free at once.
+    void Open(GameManager& board);
+};
+
+}  // namespace game
