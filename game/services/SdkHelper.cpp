@@ -9,10 +9,22 @@
 #include "game/services/ABTestHelper.h"
 #include "game/services/AdHelper.h"
 #include "game/services/AnalysisHelper.h"
+#include "game/services/AnalysisLevelSink.h"
 #include "game/services/IapHelper.h"
+#include "game/services/ServiceGameData_Game.h"
 #include "sdk/ads/AdMediation.h"
 
 namespace game {
+
+namespace {
+AnalysisLevelSink levelSink;
+ServiceGameData_Game gameData;
+
+/// Installs the game's data unless another implementation (a test's, a tool's) is in.
+void InstallGameData() {
+    if (ServiceGameData* previous = ServiceGameData::Install(&gameData)) ServiceGameData::Install(previous);
+}
+}  // namespace
 
 GP_REGISTER(SdkHelper, "SdkHelper", "Vx.Sdk.Helper.SdkHelper") {
     t.Field("BackGroundTimeMax", &SdkHelper::BackGroundTimeMax)
@@ -41,6 +53,8 @@ void SdkHelper::InitHelpers() {
     abTestHelper->StartAbTest(ABTestRemoteConfig, RemoteConfigDefaultValue);
     Analysis = std::make_unique<AnalysisHelper>();
     Analysis->Init();
+    LevelAnalytics::Install(&levelSink);
+    InstallGameData();
     Ad = std::make_unique<AdHelper>(gameObject(), Setting);
     Ad->Init();
     Iap = std::make_unique<IapHelper>();
@@ -74,6 +88,8 @@ void SdkHelper::OnDestroy() {
 }
 
 void SdkHelper::Shutdown() {
+    if (&LevelAnalytics::Current() == &levelSink) LevelAnalytics::Install(nullptr);
+    if (&ServiceGameData::Current() == &gameData) ServiceGameData::Install(nullptr);
     Ad.reset();
     Iap.reset();
     abTestHelper.reset();
