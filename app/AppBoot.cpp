@@ -19,6 +19,8 @@
 #include "engine/resources/SceneContent.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/SaveFileStore.h"
+#include "game/gameplay/GameEnter.h"
+#include "game/meta/UILoading.h"
 
 namespace gridpark {
 
@@ -60,6 +62,10 @@ std::unique_ptr<engine::Platform> MakePlatform(const AppOptions& options) {
 }
 
 bool LoadLaunchScene() {
+    // The scenes name the game's types only in content: using two of them here keeps the
+    // game's libraries, and with them every type registration, in the executable.
+    (void)game::GameEnter::StaticType();
+    (void)game::UILoading::StaticType();
     if (!engine::SceneContent::Install()) return false;
     auto& scenes = engine::SceneManager::Get();
     if (scenes.buildScenes().empty()) {
