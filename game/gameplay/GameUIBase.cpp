@@ -13,6 +13,8 @@ GP_REGISTER(GameUIBase, "GameUIBase", "GameUIBase") {
     t.Field("isDisableButton", &GameUIBase::isDisableButton);
 }
 
+GP_REGISTER(GameUINormal, "GameUINormal", "GameUINormal") {}
+
 bool GameUIBase::Active() const {
     return gameObject()->activeInHierarchy();
 }
@@ -24,6 +26,7 @@ void GameUIBase::set_Active(bool value) {
 void GameUIBase::SetLevelInfo(const LevelJsonData& level) {
     MoveCount = level.moveCount == 0 ? 999 : level.moveCount;
     if (auto* timer = Text_Timer.get()) timer->SetInfo(MoveCount * kSecondsPerMove, true);
+    if (auto* number = Text_Level.get()) number->Refresh();
 }
 
 void GameUIBase::Begin() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/RectTransform.h"
+#include "game/gameplay/UILevelNumber.h"
 #include "game/gameplay/UITimerCountDown.h"
 
 namespace game {
@@ -19,7 +20,7 @@ public:
 
     int MoveCount = 0;
     engine::Ref<UITimerCountDown> Text_Timer;
-    engine::Ref<engine::Component> Text_Level;  ///< The level number widget.
+    engine::Ref<UILevelNumber> Text_Level;
     engine::Ref<engine::RectTransform> GameArea;
     bool isDisableButton = false;
 
@@ -36,6 +37,14 @@ public:
     void TimeAdd(int seconds);
     /// Wired to the HUD's buttons by name.
     void OnButtonClick(const std::string& buttonName);
+};
+
+/// The HUD of the game scene: hidden until the board is shown.
+class GameUINormal : public GameUIBase {
+    GP_OBJECT(GameUINormal, GameUIBase)
+
+public:
+    void Start() override { set_Active(false); }
 };
 
 }  // namespace game
