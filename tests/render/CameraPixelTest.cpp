@@ -1,3 +1,5 @@
+#include <string>
+#include <unistd.h>
 #include <cmath>
 #include <fstream>
 
@@ -107,7 +109,7 @@ TEST_F(CameraPixelTest, CullingMaskHidesOtherLayers) {
 TEST_F(CameraPixelTest, ScreenshotWritesThePngThatWasRendered) {
     MakeCamera(true, Color(0, 0, 1, 1));
     RenderFrame();
-    auto path = std::filesystem::temp_directory_path() / "gp_render_test" / "shot.png";
+    auto path = std::filesystem::temp_directory_path() / ("gp_render_test-" + std::to_string(::getpid())) / "shot.png";
     std::filesystem::remove(path);
     ASSERT_TRUE(ScreenCapture::CaptureScreenshot(path));
     auto image = Texture::LoadPng(path);
@@ -118,7 +120,7 @@ TEST_F(CameraPixelTest, ScreenshotWritesThePngThatWasRendered) {
 }
 
 TEST_F(CameraPixelTest, LastFrameIsKeptForWritingAfterTheLoop) {
-    auto path = std::filesystem::temp_directory_path() / "gp_render_test" / "last.png";
+    auto path = std::filesystem::temp_directory_path() / ("gp_render_test-" + std::to_string(::getpid())) / "last.png";
     ScreenCapture::KeepLastFrame(true);
     EXPECT_FALSE(ScreenCapture::WriteLastFrame(path));  // nothing rendered yet
     Camera* cam = MakeCamera(true, Color(1, 0, 0, 1));

@@ -1,4 +1,6 @@
 // tests/game/foundation/TouchAndToggleTest.cpp
+#include <string>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -206,7 +208,7 @@ TEST_F(TouchAndToggleTest, HeldButtonCountsOnceAsAPressAfterReactivation) {
 
 TEST_F(TouchAndToggleTest, ScreenShotsStayInTheirFolder) {
     engine::CapturingLogSink log;
-    auto dir = std::filesystem::temp_directory_path() / "gp_screenshot_test";
+    auto dir = std::filesystem::temp_directory_path() / ("gp_screenshot_test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     engine::Application::persistentDataPath = dir / "data";
     ScreenShoter* shooter = ScreenShoter::Create();

@@ -1,4 +1,5 @@
 // tests/game/framework/UIManagerTest.cpp
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -70,7 +71,7 @@ namespace {
 /// The framework booted on a content folder of test window templates.
 struct UIManagerTest : ::testing::Test {
     engine::CapturingLogSink log;
-    std::filesystem::path content = std::filesystem::temp_directory_path() / "gp_uimanager_content";
+    std::filesystem::path content = std::filesystem::temp_directory_path() / ("gp_uimanager_content-" + std::to_string(::getpid()));
     std::filesystem::path savedContent = engine::Application::contentPath;
     std::unique_ptr<engine::Runtime> rt;
     double real = 0;

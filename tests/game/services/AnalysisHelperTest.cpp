@@ -1,3 +1,5 @@
+#include <string>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,7 +23,7 @@ namespace {
 struct Analytics : ::testing::Test {
     engine::Runtime runtime;
     sdk::SimulatedAdNetwork net;
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "gp_services_analytics";
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("gp_services_analytics-" + std::to_string(::getpid()));
 
     void SetUp() override {
         std::filesystem::remove_all(dir);

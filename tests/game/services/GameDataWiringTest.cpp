@@ -1,5 +1,7 @@
 // The services on the game's own data: the shipped tables, a player node in a temporary
 // save folder, the level counters, and the analytics files the level events reach.
+#include <string>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -37,7 +39,7 @@ namespace {
 struct GameDataWiring : ::testing::Test {
     engine::Runtime runtime;
     sdk::SimulatedAdNetwork net;
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "gp_services_game_data";
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("gp_services_game_data-" + std::to_string(::getpid()));
     std::filesystem::path previousContent = engine::Application::contentPath;
     SettingNode_PlayerSetting* player = nullptr;
     const data::GameConfig* config = nullptr;

@@ -1,3 +1,5 @@
+#include <string>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,7 +32,7 @@ struct Policy : ::testing::Test {
     PlayerData data;
     double realtime = 0;
     int ran = 0;
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "gp_services_policy";
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("gp_services_policy-" + std::to_string(::getpid()));
 
     void SetUp() override {
         engine::Application::persistentDataPath = dir;

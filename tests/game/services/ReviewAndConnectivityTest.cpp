@@ -1,3 +1,5 @@
+#include <string>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -49,7 +51,7 @@ TEST(InternetCheck, ALevelStartedOfflineOpensTheScreenUntilTheNetworkIsBack) {
 struct Review : ::testing::Test {
     engine::Runtime runtime;
     engine::CapturingLogSink log;
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "gp_services_review";
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("gp_services_review-" + std::to_string(::getpid()));
     double realtime = 0;
     void SetUp() override {
         engine::Application::persistentDataPath = dir;

@@ -1,3 +1,5 @@
+#include <string>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +12,7 @@ namespace sdk {
 namespace {
 
 TEST(AnalyticsService, AppendsOneJsonLinePerCallAndNeverTheKey) {
-    const auto dir = std::filesystem::temp_directory_path() / "gp_analytics_test";
+    const auto dir = std::filesystem::temp_directory_path() / ("gp_analytics_test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     engine::Application::persistentDataPath = dir;
     AnalyticsService service("talkingdata");

@@ -1,3 +1,5 @@
+#include <string>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,7 +12,7 @@ namespace sdk {
 namespace {
 
 TEST(ReviewManager, OperationsCompleteAfterTheDelayAndAreLogged) {
-    const auto dir = std::filesystem::temp_directory_path() / "gp_review_test";
+    const auto dir = std::filesystem::temp_directory_path() / ("gp_review_test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     engine::Application::persistentDataPath = dir;
     engine::Time::realtimeSinceStartup = 10;
