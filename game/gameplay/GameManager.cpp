@@ -170,7 +170,9 @@ void GameManager::BuildSpline() {
             bomb->ApplyByRecord();
         }
     }
-    for (const auto& rec : level->obstacles) {
+    for (size_t k = 0; k < level->obstacles.size(); ++k) {
+        const auto& rec = level->obstacles[k];
+        const engine::Color keyColor = PieceTint::KeyColor(static_cast<int>(k));
         PoolNode_MoveAgent* carrier = GetAgent(rec.KeyPos);
         if (!carrier) continue;
         auto* key = Draw<PoolNode_Key>(kKeyPath);
@@ -179,10 +181,12 @@ void GameManager::BuildSpline() {
         carrier->Key = key;
         key->transform()->SetParent(carrier->transform(), false);
         key->ApplyByRecord();
+        if (key->tint) key->tint->SetColor(keyColor);
         for (const auto& pos : rec.ObstaclePos) {
             if (!GridSearch.Inside(pos)) continue;
             if (auto* gate = Draw<PoolNode_Obstacle>(kObstaclePath)) {
                 gate->Pos = pos;
+                if (gate->tint) gate->tint->SetColor(keyColor);
                 key->AddObstacle(gate);
                 gate->transform()->SetParent(root, false);
                 gate->transform()->set_position(CalcPosWorld(pos));

@@ -4,7 +4,9 @@
 
 namespace game {
 
-GP_REGISTER(PoolNode_Key, "PoolNode_Key", "PoolNode_Key") {}
+GP_REGISTER(PoolNode_Key, "PoolNode_Key", "PoolNode_Key") {
+    t.Field("tint", &PoolNode_Key::tint);
+}
 
 void PoolNode_Key::CalcObstacleArea() {
     int minX = 999, minY = 999, maxX = 0, maxY = 0;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/math/Rect.h"
+#include "game/gameplay/PieceTint.h"
 #include "game/gameplay/PoolNode_Obstacle.h"
 #include "game/gameplay/PoolNode_RecordTransform.h"
 
@@ -20,6 +21,7 @@ public:
 
     std::vector<engine::Ref<PoolNode_Obstacle>> Obstacles;
     bool isGet = false;
+    engine::Ref<PieceTint> tint;  ///< Shared with its gates.
     IntRect ObstacleArea;
 
     PoolNode_Key() { live = 0; }

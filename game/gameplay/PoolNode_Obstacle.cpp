@@ -6,6 +6,7 @@ namespace game {
 
 GP_REGISTER(PoolNode_Obstacle, "PoolNode_Obstacle", "PoolNode_Obstacle") {
     t.Field("Animation", &PoolNode_Obstacle::Animation);
+    t.Field("tint", &PoolNode_Obstacle::tint);
 }
 
 void PoolNode_Obstacle::ResetStatus(GameManager& board) {

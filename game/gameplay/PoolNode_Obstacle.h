@@ -2,6 +2,7 @@
 #pragma once
 #include "game/foundation/VxLerpBase.h"
 #include "game/framework/PoolNode.h"
+#include "game/gameplay/PieceTint.h"
 #include "game/gameplay/Vector2Int.h"
 
 namespace game {
@@ -17,6 +18,7 @@ public:
 
     engine::Ref<VxLerpBase> Animation;  ///< Percent 0 closed, 1 open.
     Vector2Int Pos;
+    engine::Ref<PieceTint> tint;  ///< Its key's colour.
 
     PoolNode_Obstacle() { live = 0; }
     /// Closed at once; its cell blocks again.

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Material.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "game/gameplay/GateLerp.h"
+#include "game/gameplay/PieceTint.h"
 #include "game/gameplay/PoolNode_GridCell.h"
 #include "game/gameplay/PoolNode_Line.h"
 #include "tests/game/gameplay/BoardFixture.h"
@@ -242,6 +244,36 @@ TEST_F(BoardPiecesTest, BombCountsTheMoveThatTakesItsOwnCarHomeThenDies) {
     Tap({0, 0});
     Settle();
     EXPECT_TRUE(bus.overReasons.empty());
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+engine::Color TintOf(const PieceTint* tint) {
+    engine::MaterialPropertyBlock block;
+    tint->renderers.at(0)->GetPropertyBlock(block);
+    return block.GetColor(engine::ShaderProperty::ToId("_Color"), engine::Color(0, 0, 0, 0));
+}
+
+TEST_F(BoardPiecesTest, EachKeySharesItsOwnColourWithItsGates) {
+    FillPools();
+    auto level = Level({"....", "...."}, 10);
+    level.people.push_back({{0, 0}, {0, 0}});
+    level.people.push_back({{0, 3}, {0, 3}});
+    level.obstacles.push_back({{{1, 0}, {1, 1}}, {0, 0}});
+    level.obstacles.push_back({{{1, 3}}, {0, 3}});
+    Build(level);
+    PoolNode_Key* first = Agent({0, 0})->Key.get();
+    PoolNode_Key* second = Agent({0, 3})->Key.get();
+    ASSERT_TRUE(first && second && first->tint && second->tint);
+    EXPECT_EQ(TintOf(first->tint.get()), PieceTint::KeyColor(0));
+    EXPECT_EQ(TintOf(second->tint.get()), PieceTint::KeyColor(1));
+    EXPECT_NE(PieceTint::KeyColor(0), PieceTint::KeyColor(1));
+    for (const auto& gate : first->Obstacles) EXPECT_EQ(TintOf(gate->tint.get()), PieceTint::KeyColor(0));
+    EXPECT_EQ(TintOf(second->Obstacles.at(0)->tint.get()), PieceTint::KeyColor(1));
 }
 
 }  // namespace
