@@ -5,6 +5,8 @@
 #include "engine/async/Awaitables.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/core/Time.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "game/framework/NotifacitionManager.h"
 
 namespace game {
@@ -16,6 +18,16 @@ GP_REGISTER(UILoading, "UILoading", "UILoading") {
     t.Field("Duration", &UILoading::Duration);
     t.Field("speedAdd", &UILoading::speedAdd);
     t.Field("MaxTimes", &UILoading::MaxTimes);
+}
+
+void UILoading::OnInit() {
+    UIAnimationRoot::OnInit();
+    if (bar && !bar->sprite()) {
+        std::shared_ptr<engine::Texture> white = engine::Texture::White();
+        bar->set_sprite(engine::Sprite::Create(
+            white, {0, 0, static_cast<float>(white->width()), static_cast<float>(white->height())}));
+    }
+    if (bar) bar->set_fillAmount(Percent());
 }
 
 void UILoading::OnOpen(const std::any& _data) {

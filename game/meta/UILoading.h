@@ -35,6 +35,9 @@ public:
     int Times = 0;
     int MaxTimes = 1;
 
+    /// Collects the widgets; a bar image without a sprite gets a plain one, which a fill
+    /// needs to cut.
+    void OnInit() override;
     void OnOpen(const std::any& _data = {}) override;
     void OnOpenAnimationEnd() override;
     void OnLogic() override;
