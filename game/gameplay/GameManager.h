@@ -30,6 +30,11 @@ struct NotifyEvent;
 /// The board controller of the game scene: lays out a level record with pooled pieces,
 /// turns taps into selections and moves, counts moves, and posts "GameStart", "GameWin"
 /// and "GameOver" on the game channel.
+///
+/// Every piece comes from the level-scene pool by its path; a pool that has none left gives
+/// a board without that piece, never a crash. The board fitting, the lobby menu and the
+/// props on the board are not driven from here: ShowGame shows the HUD and the hints only,
+/// and a tap on a car with a prop armed is consumed and disarms it.
 class GameManager : public engine::Component {
     GP_OBJECT(GameManager, engine::Component)
 
