@@ -12,7 +12,9 @@
 #include "game/services/AnalysisLevelSink.h"
 #include "game/services/IapHelper.h"
 #include "game/services/ServiceGameData_Game.h"
+#include "game/services/SimulatedAdView.h"
 #include "sdk/ads/AdMediation.h"
+#include "sdk/ads/SimulatedAdNetwork.h"
 
 namespace game {
 
@@ -55,6 +57,9 @@ void SdkHelper::InitHelpers() {
     Analysis->Init();
     LevelAnalytics::Install(&levelSink);
     InstallGameData();
+    // On a desktop the simulated network draws its ads in the game's window.
+    if (auto* simulated = dynamic_cast<sdk::SimulatedAdNetwork*>(&sdk::AdMediation::Current()))
+        SimulatedAdView::InstallOn(*simulated);
     Ad = std::make_unique<AdHelper>(gameObject(), Setting);
     Ad->Init();
     Iap = std::make_unique<IapHelper>();

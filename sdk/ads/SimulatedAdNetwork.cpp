@@ -105,7 +105,8 @@ void SimulatedAdNetwork::Show(Kind kind, const std::string& adUnitId) {
     }
     unit.state = UnitState::Showing;
     show_ = std::make_unique<ShowState>(ShowState{kind, adUnitId, id, Now()});
-    if (screen_) screen_->Open(std::string("simulated ad - ") + KindName(kind) + " - " + script.networkName);
+    if (screen_)
+        screen_->Open(std::string("simulated ad - ") + KindName(kind) + " - " + adUnitId + " - " + script.networkName);
     auto displayed = kind == Kind::Rewarded ? &AdMediationEvents::rewardedDisplayed
                                             : &AdMediationEvents::interstitialDisplayed;
     Post([this, displayed, info] { Raise(events.*displayed, info); });

@@ -124,7 +124,7 @@ private:
 class SimulatedAdScreen {
 public:
     virtual ~SimulatedAdScreen() = default;
-    /// The ad appears: its label ("simulated ad", the kind and the network).
+    /// The ad appears: its label ("simulated ad", the kind, the ad unit it plays in and the network).
     virtual void Open(const std::string& label) = 0;
     /// Every tick while it shows: seconds left, and whether the close button is offered.
     virtual void SetCountdown(double secondsLeft, bool closable) = 0;
