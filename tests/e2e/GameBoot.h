@@ -1,0 +1,94 @@
+// tests/e2e/GameBoot.h
+// The game booted headless in-process on a data folder of its own, as the executable boots
+// it, with helpers to reach the "Game" scene's board and flow.
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/AppBoot.h"
+#include "app/AppOptions.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectTree.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Platform.h"
+#include "game/gameplay/GameController.h"
+#include "game/gameplay/GameManager.h"
+
+namespace gridpark::e2e {
+
+namespace fs = std::filesystem;
+
+inline fs::path TempFolder(const std::string& what) {
+    fs::path path = fs::temp_directory_path() /
+                    ("gp-e2e-" + std::to_string(::getpid()) + "-" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" + what);
+    fs::remove_all(path);
+    fs::create_directories(path);
+    return path;
+}
+
+/// One run of the game; Stop() ends it so that the same data folder can boot again.
+class GameBoot {
+public:
+    explicit GameBoot(AppOptions options) : options_(std::move(options)) {}
+    ~GameBoot() { Stop(); }
+
+    /// False (with a gtest failure) when the boot could not start.
+    bool Start() {
+        runtime_ = std::make_unique<engine::Runtime>();
+        options_.headless = true;
+        if (!PrepareApplication(options_)) return false;
+        platform_ = MakePlatform(options_);
+        engine::PlatformConfig config;
+        config.headless = true;
+        if (!platform_->Init(config)) return false;
+        return LoadLaunchScene();
+    }
+    void Stop() {
+        if (platform_) platform_->Shutdown();
+        platform_.reset();
+        runtime_.reset();
+    }
+    void Frame() {
+        platform_->PumpEvents(*runtime_);
+        runtime_->Step(platform_->NextDelta(), platform_->Realtime());
+    }
+    template <class F>
+    bool RunUntil(F done, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            Frame();
+        }
+        return done();
+    }
+
+    static std::string ActiveScene() {
+        engine::Scene* scene = engine::SceneManager::Get().GetActiveScene();
+        return scene ? scene->name() : std::string();
+    }
+    /// A component on the "Game" scene's level root, by the path below that root.
+    template <class T>
+    static T* Find(std::string_view path) {
+        engine::Scene* scene = engine::SceneManager::Get().GetActiveScene();
+        if (!scene || scene->name() != "Game") return nullptr;
+        for (engine::GameObject* root : scene->GetRootGameObjects())
+            if (root->name() == "Level")
+                if (engine::GameObject* go = engine::ObjectTree::Resolve(root, path)) return go->GetComponent<T>();
+        return nullptr;
+    }
+    static game::GameManager* Board() { return Find<game::GameManager>("Board"); }
+    static game::GameController* Controller() { return Find<game::GameController>("Controller"); }
+
+private:
+    AppOptions options_;
+    std::unique_ptr<engine::Runtime> runtime_;
+    std::unique_ptr<engine::Platform> platform_;
+};
+
+}  // namespace gridpark::e2e
