@@ -6,7 +6,7 @@ namespace gridpark {
 
 const char* AppOptions::Usage() {
     return "usage: gridpark [--headless] [--frames N] [--data-dir DIR] [--content DIR]\n"
-           "                [--size WxH] [--screenshot FILE]\n";
+           "                [--size WxH] [--screenshot FILE] [--autoplay N]\n";
 }
 
 std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -33,6 +33,15 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             o.frames = static_cast<long>(n);
+        } else if (a == "--autoplay") {
+            const std::string* v = value("--autoplay");
+            if (!v) return std::nullopt;
+            int n = 0;
+            if (!engine::TryParseInt(*v, n) || n < 1) {
+                error = "--autoplay needs a number of levels of at least 1, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.autoplay = n;
         } else if (a == "--data-dir") {
             const std::string* v = value("--data-dir");
             if (!v) return std::nullopt;

@@ -15,6 +15,7 @@ struct AppOptions {
     int width = 540;
     int height = 960;
     std::string screenshot;     ///< Write the last frame here as PNG.
+    int autoplay = 0;           ///< >0: a bot plays this many levels, then the run ends.
     bool help = false;
 
     /// Parses argv; on a bad argument returns nothing and sets `error`.

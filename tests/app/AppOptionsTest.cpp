@@ -8,7 +8,7 @@ namespace {
 TEST(AppOptions, ParsesEveryFlag) {
     std::string error;
     auto o = AppOptions::Parse({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--content", "c",
-                                "--size", "720x1280", "--screenshot", "out.png"},
+                                "--size", "720x1280", "--screenshot", "out.png", "--autoplay", "3"},
                                error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -18,6 +18,14 @@ TEST(AppOptions, ParsesEveryFlag) {
     EXPECT_EQ(o->width, 720);
     EXPECT_EQ(o->height, 1280);
     EXPECT_EQ(o->screenshot, "out.png");
+    EXPECT_EQ(o->autoplay, 3);
+}
+
+TEST(AppOptions, WithoutAutoplayNoBotPlays) {
+    std::string error;
+    auto o = AppOptions::Parse({"--headless"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->autoplay, 0);
 }
 
 TEST(AppOptions, RefusesBadArgumentsWithAMessage) {
@@ -32,6 +40,10 @@ TEST(AppOptions, RefusesBadArgumentsWithAMessage) {
         {{"--size", "100"}, "WIDTHxHEIGHT"},
         {{"--size", "10x10"}, "between"},
         {{"--bogus"}, "unknown argument '--bogus'"},
+        {{"--autoplay"}, "--autoplay needs a value"},
+        {{"--autoplay", "0"}, "at least 1"},
+        {{"--autoplay", "-2"}, "at least 1"},
+        {{"--autoplay", "three"}, "three"},
     };
     for (const auto& c : cases) {
         std::string error;
