@@ -8,6 +8,7 @@
 
 #include "app/AppOptions.h"
 #include "app/AppBoot.h"
+#include "app/AutoplayBot.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -45,8 +46,17 @@ int main(int argc, char** argv) {
         platform->Shutdown();
         return 1;
     }
+    engine::Ref<gridpark::AutoplayBot> bot;
+    if (options->autoplay > 0) bot = gridpark::AutoplayBot::Create(options->autoplay);
     engine::RunFrameLoop(*platform, runtime, options->frames);
     bool ok = gridpark::FinishRun(*options, *platform);
+    if (options->autoplay > 0) {
+        const int played = bot ? bot->played : 0;
+        if (!bot || bot->failed || played < options->autoplay) {
+            std::fprintf(stderr, "gridpark: the bot played %d of %d levels\n", played, options->autoplay);
+            ok = false;
+        }
+    }
     platform->Shutdown();
     return ok ? 0 : 1;
 }
