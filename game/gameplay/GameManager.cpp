@@ -40,7 +40,9 @@ template <class T>
 T* Draw(std::string_view path) {
     auto* pools = PoolManager::instance.get();
     if (!pools || path.empty()) return nullptr;
+    // The boot pools the pieces in the group kept across scenes; a level scene may add its own.
     PoolNode* node = pools->Get(path);
+    if (!node) node = pools->Get(path, false);
     if (!node) return nullptr;
     if (auto* typed = dynamic_cast<T*>(node)) return typed;
     node->Recycle();  // a template of the wrong kind: give it back rather than misuse it
