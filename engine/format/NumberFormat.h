@@ -17,7 +17,7 @@ const char* AppendNumber(std::string& out, const FormatArg& number, std::string_
 /// The default text of any argument: numbers as ToText, bools as "True"/"False", text as is.
 void AppendDefault(std::string& out, const FormatArg& value);
 
-/// Standard formats: a letter and an optional precision. Returns false when the spec is not of
+/// Standard formats: a letter and an optional precision. Returns false when the format string is not of
 /// that shape (it is then a custom format).
 bool ParseStandard(std::string_view spec, char& letter, int& precision);
 const char* AppendStandard(std::string& out, const FormatArg& number, char letter, int precision);

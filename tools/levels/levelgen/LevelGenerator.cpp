@@ -34,7 +34,7 @@ MadeLevel LevelGenerator::Make(int index, int count) {
     LevelSpec spec = SpecFor(index, count);
     MadeLevel made;
     for (int attempt = 1; attempt <= 6000; ++attempt) {
-        if (attempt % 1500 == 0) {  // too strict for this seed: ease the spec a notch
+        if (attempt % 1500 == 0) {  // too strict for this seed: ease the stage settings a notch
             spec.minBlocked = std::max(0, spec.minBlocked - 1);
             spec.maxExtra += 1;
         }
@@ -43,7 +43,7 @@ MadeLevel LevelGenerator::Make(int index, int count) {
             return made;
         }
     }
-    throw std::runtime_error(Cat("level ", index, " (", spec.stage, "): no layout fits the spec"));
+    throw std::runtime_error(Cat("level ", index, " (", spec.stage, "): no layout fits the stage settings"));
 }
 
 bool LevelGenerator::TryLayout(const LevelSpec& spec, MadeLevel& out) {
