@@ -16,9 +16,9 @@ uniform mat4 gp_ObjectToWorld;
 uniform mat4 gp_MatrixVP;
 )";
 
-namespace {
-
-const std::string kTexturedVertex = std::string(kStandardVertexInputs) + R"(
+const char* TexturedVertexSource() {
+    // Built on first use: other files' shader tables may ask for it during their own start-up.
+    static const std::string source = std::string(kStandardVertexInputs) + R"(
 uniform vec4 _MainTex_ST;
 out vec2 v_uv;
 out vec4 v_color;
@@ -28,6 +28,11 @@ void main() {
     gl_Position = gp_MatrixMVP * vec4(a_position, 1.0);
 }
 )";
+    return source.c_str();
+}
+
+namespace {
+
 
 const char* const kColorFragment = R"(
 precision mediump float;
@@ -162,10 +167,10 @@ void WhiteColor(PropertySheet& d) {
 }  // namespace
 
 void RegisterBuiltinShaders() {
-    Add("Unlit/Color", {Pass(kTexturedVertex, kColorFragment, kOpaque)}, RenderQueue::Geometry, WhiteColor);
-    Add("Unlit/Texture", {Pass(kTexturedVertex, kTextureFragment, kOpaque)}, RenderQueue::Geometry,
+    Add("Unlit/Color", {Pass(TexturedVertexSource(), kColorFragment, kOpaque)}, RenderQueue::Geometry, WhiteColor);
+    Add("Unlit/Texture", {Pass(TexturedVertexSource(), kTextureFragment, kOpaque)}, RenderQueue::Geometry,
         WhiteColor);
-    Add("Unlit/Transparent", {Pass(kTexturedVertex, kTextureFragment, kTransparent)},
+    Add("Unlit/Transparent", {Pass(TexturedVertexSource(), kTextureFragment, kTransparent)},
         RenderQueue::Transparent, WhiteColor);
     Add("Lit/Diffuse", {Pass(kLitVertex, kLitFragment, kOpaque)}, RenderQueue::Geometry,
         [](PropertySheet& d) {
@@ -173,18 +178,18 @@ void RegisterBuiltinShaders() {
             d.SetVector(ShaderProperty::ToId("_LightDirection"), {0.3f, 1.0f, -0.5f, 0});
             d.SetColor(ShaderProperty::ToId("_AmbientColor"), Color(0.45f, 0.45f, 0.45f, 1));
         });
-    Add("Sprites/Default", {Pass(kTexturedVertex, kSpriteFragment, kTransparent)}, RenderQueue::Transparent,
+    Add("Sprites/Default", {Pass(TexturedVertexSource(), kSpriteFragment, kTransparent)}, RenderQueue::Transparent,
         WhiteColor);
     // Lines draw after the transparent geometry they are usually laid over.
-    Add("Lines/Default", {Pass(kTexturedVertex, kSpriteFragment, kTransparent)},
+    Add("Lines/Default", {Pass(TexturedVertexSource(), kSpriteFragment, kTransparent)},
         RenderQueue::Transparent + 100, WhiteColor);
-    Add("Text/Default", {Pass(kTexturedVertex, kTextFragment, kTransparent)}, RenderQueue::Transparent,
+    Add("Text/Default", {Pass(TexturedVertexSource(), kTextFragment, kTransparent)}, RenderQueue::Transparent,
         [](PropertySheet& d) {
             d.SetColor(ShaderProperty::ToId("_FaceColor"), Color::White());
             d.SetColor(ShaderProperty::ToId("_OutlineColor"), Color::Black());
             d.SetColor(ShaderProperty::ToId("_UnderlayColor"), Color(0, 0, 0, 0));
         });
-    Add("Hidden/BlitCopy", {Pass(kTexturedVertex, kTextureFragment, kOverlay)}, RenderQueue::Overlay,
+    Add("Hidden/BlitCopy", {Pass(TexturedVertexSource(), kTextureFragment, kOverlay)}, RenderQueue::Overlay,
         WhiteColor);
     Add("Instanced/Default", {Pass(kInstancedVertex, kSpriteFragment, kOpaque)}, RenderQueue::Geometry,
         WhiteColor);

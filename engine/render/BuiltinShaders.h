@@ -12,4 +12,7 @@ void RegisterBuiltinShaders();
 /// shader may start its vertex body with it.
 extern const char* const kStandardVertexInputs;
 
+/// The vertex body of the textured built-ins: uv through _MainTex_ST, vertex colour, MVP.
+const char* TexturedVertexSource();
+
 }  // namespace engine

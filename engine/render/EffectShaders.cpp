@@ -9,16 +9,6 @@
 namespace engine {
 namespace {
 
-const std::string kVertex = std::string(kStandardVertexInputs) + R"(
-uniform vec4 _MainTex_ST;
-out vec2 v_uv;
-out vec4 v_color;
-void main() {
-    v_uv = a_uv * _MainTex_ST.xy + _MainTex_ST.zw;
-    v_color = a_color;
-    gl_Position = gp_MatrixMVP * vec4(a_position, 1.0);
-}
-)";
 
 /// Every fragment body starts with this.
 const char* const kFragmentHead = R"(
@@ -249,18 +239,18 @@ void SetFloat(Shader* s, const char* name, float v) {
 void RegisterEffectShaders() {
     const std::string edge = Fragment(std::string(kEdgeCommon));
     Shader* s = Add("ImageEffect/EdgeDetection",
-                    {{kVertex, edge + kEdgeOverBackground, kImage}, {kVertex, edge + kEdgeAdded, kImage}},
+                    {{TexturedVertexSource(), edge + kEdgeOverBackground, kImage}, {TexturedVertexSource(), edge + kEdgeAdded, kImage}},
                     RenderQueue::Overlay);
     s->defaults.SetColor(ShaderProperty::ToId("_EdgeColor"), Color::Black());
     s->defaults.SetColor(ShaderProperty::ToId("_BackgroundColor"), Color::White());
 
     s = Add("ImageEffect/Blur",
-            {{kVertex, Fragment(BlurPass("vec2(1.0, 0.0)")), kImage},
-             {kVertex, Fragment(BlurPass("vec2(0.0, 1.0)")), kImage}},
+            {{TexturedVertexSource(), Fragment(BlurPass("vec2(1.0, 0.0)")), kImage},
+             {TexturedVertexSource(), Fragment(BlurPass("vec2(0.0, 1.0)")), kImage}},
             RenderQueue::Overlay);
     SetFloat(s, "_BlurSize", 1);
 
-    s = Add("ImageEffect/BlurAdditive", {{kVertex, Fragment(kBlurAdditive), kImage}}, RenderQueue::Overlay);
+    s = Add("ImageEffect/BlurAdditive", {{TexturedVertexSource(), Fragment(kBlurAdditive), kImage}}, RenderQueue::Overlay);
     SetFloat(s, "_ColorMultiplier", 1);
     SetFloat(s, "_CenterX", 0.5f);
     SetFloat(s, "_CenterY", 0.5f);
@@ -268,21 +258,21 @@ void RegisterEffectShaders() {
     SetFloat(s, "_ShadowParams", 0.02f);
     SetFloat(s, "_Control", 1);
 
-    s = Add("ImageEffect/RadialBlur", {{kVertex, Fragment(kRadialBlur), kImage}}, RenderQueue::Overlay);
+    s = Add("ImageEffect/RadialBlur", {{TexturedVertexSource(), Fragment(kRadialBlur), kImage}}, RenderQueue::Overlay);
     s->defaults.SetInt(ShaderProperty::ToId("_Level"), 10);
     SetFloat(s, "_CenterX", 0.5f);
     SetFloat(s, "_CenterY", 0.5f);
     SetFloat(s, "_Radius", 0.5f);
 
-    s = Add("ImageEffect/ScreenColor", {{kVertex, Fragment(kScreenColor), kImage}}, RenderQueue::Overlay);
+    s = Add("ImageEffect/ScreenColor", {{TexturedVertexSource(), Fragment(kScreenColor), kImage}}, RenderQueue::Overlay);
     SetFloat(s, "_ColorMultiplier", 1);
 
-    s = Add("ImageEffect/ThermalImaging", {{kVertex, Fragment(kThermal), kImage}}, RenderQueue::Overlay);
+    s = Add("ImageEffect/ThermalImaging", {{TexturedVertexSource(), Fragment(kThermal), kImage}}, RenderQueue::Overlay);
     SetFloat(s, "_Emission", 1);
     SetFloat(s, "_NegativeAmount", 1);
     s->defaults.SetColor(ShaderProperty::ToId("_EmissionColor"), Color::Black());
 
-    s = Add("Sprites/SpriteSheet", {{kVertex, Fragment(kSpriteSheet), kTransparent}},
+    s = Add("Sprites/SpriteSheet", {{TexturedVertexSource(), Fragment(kSpriteSheet), kTransparent}},
             RenderQueue::Transparent);
     SetFloat(s, "_Row", 2);
     SetFloat(s, "_Col", 2);
@@ -291,7 +281,7 @@ void RegisterEffectShaders() {
     s = Add("UI/UIOutlineEx", {{kOutlineVertex, kOutlineFragment, kTransparent}}, RenderQueue::Transparent);
     s->defaults.SetColor(ShaderProperty::ToId("_OutlineColor"), Color::Black());
 
-    Add("UI/ColorFilter", {{kVertex, Fragment(kColorFilter), kTransparent}}, RenderQueue::Transparent);
+    Add("UI/ColorFilter", {{TexturedVertexSource(), Fragment(kColorFilter), kTransparent}}, RenderQueue::Transparent);
 
     s = Add("Custom/HeightReveal", {{kRevealVertex, kRevealFragment, kOpaque}}, RenderQueue::Geometry);
     s->defaults.SetVector(ShaderProperty::ToId("_LightDirection"), {0.3f, 1.0f, -0.5f, 0});
