@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/data/CurrencyBarSenders.h"
 #include "game/data/GameDefine.h"
 #include "game/data/GameDataAccess.h"
 #include "game/data/LevelSetting.h"
@@ -12,7 +13,6 @@
 #include "game/foundation/StoreTools.h"
 #include "game/foundation/TimeTools.h"
 #include "game/foundation/TimerCountdown.h"
-#include "game/framework/NotifacitionManager.h"
 #include "game/framework/VxDebug.h"
 
 namespace game {
@@ -125,7 +125,7 @@ bool GameHelper::CanUsePower() { return IsPowerUnlimit() || GameDefine::PlayerPo
 
 void GameHelper::UpdateTicket(int number, bool isSave) {
     GameDefine::PlayerTicket += number;
-    NotifacitionManager::Post(NotifyType::Msg_OnTicketUICmd, NotifySender{}, "Refresh", 0);
+    TicketBarSender::Refresh(false);
     if (isSave) StoreTools::SetInt(kPlayerTicket, GameDefine::PlayerTicket);
 }
 
