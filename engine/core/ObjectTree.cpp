@@ -20,18 +20,29 @@ struct ObjectTree::Builder {
     FieldReadContext& ctx;
     std::vector<std::unique_ptr<GameObject>> made;
 
+    int templateDepth = 0;
+
     GameObject* Node(const nlohmann::json& node, Transform* parent) {
         if (!node.is_object()) {
             ctx.Error("expected an object node");
             return nullptr;
         }
+        if (auto t = node.find("template"); t != node.end()) return Embedded(node, *t, parent);
         auto owned = std::make_unique<GameObject>(node.value("name", std::string("GameObject")));
         GameObject* go = owned.get();
         made.push_back(std::move(owned));
+        if (parent) go->transform()->AttachTo(parent, -1);
+        ApplyNode(go, node, false);
+        return go;
+    }
+
+    /// Name, flags, components and children of a node onto an object; `merge` sets the
+    /// fields of an existing component of the same type instead of adding one.
+    void ApplyNode(GameObject* go, const nlohmann::json& node, bool merge) {
+        if (auto it = node.find("name"); merge && it != node.end() && it->is_string()) go->set_name(it->get<std::string>());
         if (auto it = node.find("active"); it != node.end() && it->is_boolean()) go->activeSelf_ = it->get<bool>();
         if (auto it = node.find("tag"); it != node.end() && it->is_string()) go->set_tag(it->get<std::string>());
         if (auto it = node.find("layer"); it != node.end() && it->is_number_integer()) go->set_layer(it->get<int>());
-        if (parent) go->transform()->AttachTo(parent, -1);
 
         if (auto comps = node.find("components"); comps != node.end()) {
             FieldPathScope scope(ctx, "components");
@@ -40,7 +51,7 @@ struct ObjectTree::Builder {
             } else {
                 for (size_t i = 0; i < comps->size(); ++i) {
                     FieldPathScope item(ctx, i);
-                    AddComponent(go, (*comps)[i]);
+                    AddComponent(go, (*comps)[i], merge);
                 }
             }
         }
@@ -55,10 +66,54 @@ struct ObjectTree::Builder {
                 }
             }
         }
+    }
+
+    /// The path of `go` from the root of the tree being built, as references write it.
+    static std::string PathFromTop(const GameObject* go) {
+        std::string path;
+        for (const GameObject* o = go; o->parentObject(); o = o->parentObject()) {
+            std::string step = "#" + std::to_string(o->transform()->GetSiblingIndex());
+            path = path.empty() ? step : step + "/" + path;
+        }
+        return path;
+    }
+
+    GameObject* Embedded(const nlohmann::json& node, const nlohmann::json& path, Transform* parent) {
+        FieldPathScope scope(ctx, "template");
+        if (!path.is_string()) {
+            ctx.Error("expected a template's content path");
+            return nullptr;
+        }
+        const std::string& name = path.get_ref<const std::string&>();
+        if (templateDepth >= ObjectTree::kMaxTemplateDepth) {
+            ctx.Error("template '" + name + "' embeds templates deeper than " +
+                      std::to_string(ObjectTree::kMaxTemplateDepth) + " levels (does it embed itself?)");
+            return nullptr;
+        }
+        std::string error = "no template source is installed";
+        const nlohmann::json* inner = ObjectTree::templateSource ? ObjectTree::templateSource(name, error) : nullptr;
+        if (!inner) {
+            ctx.Error("template '" + name + "': " + error);
+            return nullptr;
+        }
+        // The embedded tree's references are relative to its own root: move them under it
+        // once it stands.
+        const size_t firstRef = ctx.PendingRefs().size();
+        ++templateDepth;
+        GameObject* go = Node(*inner, parent);
+        --templateDepth;
+        if (!go) return nullptr;
+        const std::string prefix = PathFromTop(go);
+        if (!prefix.empty())
+            for (size_t i = firstRef; i < ctx.PendingRefs().size(); ++i) {
+                std::string& ref = ctx.PendingRefs()[i].path;
+                ref = ref.empty() ? prefix : prefix + "/" + ref;
+            }
+        ApplyNode(go, node, true);
         return go;
     }
 
-    void AddComponent(GameObject* go, const nlohmann::json& entry) {
+    void AddComponent(GameObject* go, const nlohmann::json& entry, bool merge = false) {
         if (!entry.is_object() || !entry.contains("$type") || !entry["$type"].is_string()) {
             ctx.Error("a component needs \"$type\"");
             return;
@@ -70,7 +125,15 @@ struct ObjectTree::Builder {
             return;
         }
         Component* target = nullptr;
-        if (type->IsA(Transform::StaticType())) {
+        if (merge && !type->IsA(Transform::StaticType()))
+            for (const auto& c : go->components_)
+                if (&c->GetType() == type) {
+                    target = c.get();
+                    break;
+                }
+        if (target) {
+            // an embedded template's component: the node sets some of its fields
+        } else if (type->IsA(Transform::StaticType())) {
             if (&go->transform()->GetType() == type) {
                 target = go->transform();
             } else if (type->factory) {

@@ -46,7 +46,11 @@ BuiltAtlas Build(const Sheet& sheet) {
             std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(row * icon.width * 4), icon.width * 4,
                         out.rgba.begin() +
                             static_cast<std::ptrdiff_t>(((places[i].y + row) * out.width + places[i].x) * 4));
-        sprites.push_back({{"name", icon.name}, {"rect", {places[i].x, places[i].y, icon.width, icon.height}}});
+        nlohmann::ordered_json entry = {{"name", icon.name},
+                                        {"rect", {places[i].x, places[i].y, icon.width, icon.height}}};
+        if (icon.border[0] || icon.border[1] || icon.border[2] || icon.border[3])
+            entry["border"] = {icon.border[0], icon.border[1], icon.border[2], icon.border[3]};
+        sprites.push_back(std::move(entry));
     }
     nlohmann::ordered_json j;
     j["texture"] = Stem(sheet.path) + ".png";

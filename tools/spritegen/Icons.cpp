@@ -296,6 +296,12 @@ void InfinitySymbol(Painter& p) {
     DrawInfinity(p, {48, 32}, 38, 9, kWhite);
 }
 
+// --- Panel shapes (white: images tint them) ---
+
+void RoundPanel(Painter& p) { p.Fill(Box({48, 48}, {48, 48}, 40), kWhite); }
+
+void Disc(Painter& p) { p.Fill(Circle({48, 48}, 48), kWhite); }
+
 }  // namespace
 
 const std::vector<Sheet>& Sheets() {
@@ -328,6 +334,11 @@ const std::vector<Sheet>& Sheets() {
              {"bundle_money_2", 128, 128, Bundle2, "two sacks: up to 4000 coins"},
          }},
         {"Texture/TextSprites", {{"infinitySymbol", 96, 64, InfinitySymbol, "the infinity sign inside texts"}}},
+        {"Texture/UICommon",
+         {
+             {"round_panel", 96, 96, RoundPanel, "a rounded panel, nine-sliced (corner radius 40)", {44, 44, 44, 44}},
+             {"disc", 96, 96, Disc, "a filled circle"},
+         }},
     };
     return sheets;
 }

@@ -14,6 +14,8 @@ struct Icon {
     int width = 128, height = 128;
     std::function<void(Painter&)> draw;
     const char* purpose = "";
+    /// Nine-slice borders in pixels (left, bottom, right, top); all 0: not sliced.
+    int border[4] = {0, 0, 0, 0};
 };
 
 /// One atlas: the content path it is written to and its sprites in packing order.
@@ -23,7 +25,8 @@ struct Sheet {
 };
 
 /// Every atlas this tool makes: the item icons "Texture/PropItem" (each texture of the
-/// PropItemIcon table and the coin amounts) and the text sprites "Texture/TextSprites".
+/// PropItemIcon table and the coin amounts), the text sprites "Texture/TextSprites" and the
+/// plain shapes of panels and buttons "Texture/UICommon" (white, tinted by the images).
 const std::vector<Sheet>& Sheets();
 
 }  // namespace spritegen
