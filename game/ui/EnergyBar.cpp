@@ -78,7 +78,9 @@ void EnergyBar::Update() {
     const int64_t left = static_cast<int64_t>(limit) - TimeTools::TimeStampSnd();
     if (left != shownLeft_) {
         shownLeft_ = left;
-        SetTime(left <= 3600 ? TimeTools::Time2MS(left) : TimeTools::Time2HMS(left));
+        // Minutes and seconds below an hour; a full hour and more keeps its hours (the
+        // minutes-and-seconds form drops whole hours, so 3600 would read 00:00).
+        SetTime(left < 3600 ? TimeTools::Time2MS(left) : TimeTools::Time2HMS(left));
     }
     if (left <= 0) {
         status = 0;
