@@ -58,7 +58,15 @@ void UITipInfo::Update() {
             return;
         }
     }
-    if (engine::Input::GetMouseButtonDown(0)) Hide();
+    if (PointerWentDown()) Hide();
+}
+
+bool UITipInfo::PointerWentDown() {
+    if (engine::Input::GetMouseButtonDown(0)) return true;
+    // A finger counts as the primary button, as on the phone.
+    for (const engine::Touch& touch : engine::Input::touches())
+        if (touch.phase == engine::TouchPhase::Began) return true;
+    return false;
 }
 
 void UITipInfo_PropItems::Show(std::span<const int> ids, std::span<const int> counts) {

@@ -33,6 +33,8 @@ public:
     bool WantsUpdate() const override { return true; }
 
 private:
+    /// The primary mouse button or a finger went down in this frame.
+    static bool PointerWentDown();
     engine::Tween scaleTween_;
 };
 

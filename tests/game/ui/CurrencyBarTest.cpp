@@ -10,7 +10,7 @@
 #include "game/ui/EnergyBar.h"
 #include "game/ui/MoneyBar.h"
 #include "game/ui/TicketBar.h"
-#include "tests/game/ui/UiWorld.h"
+#include "tests/game/UiWorld.h"
 
 namespace game::uitest {
 namespace {

@@ -23,7 +23,7 @@
 #include "game/ui/UILabelFly.h"
 #include "game/ui/UISpriteFly.h"
 #include "game/ui/UISpriteSingle.h"
-#include "tests/game/ui/UiWorld.h"
+#include "tests/game/UiWorld.h"
 
 namespace game::uitest {
 namespace {

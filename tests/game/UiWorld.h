@@ -1,4 +1,4 @@
-// tests/game/ui/UiWorld.h
+// tests/game/UiWorld.h
 // The framework booted on the shipped content for the widget and effect tests: the window
 // manager, the effect pool, the caches, the data tables, a player node, the countdown
 // ticker and a scripted wall clock. Frames run at 1/60 s of game time.
