@@ -61,13 +61,19 @@ const T* KeyValueStore::Find(std::string_view key) const {
 void KeyValueStore::ReportTypeMismatch(const std::string& key, const char* stored, const char* asked) const {
     // The value is well formed but not what the game keeps there: the game goes on with its
     // default, and the file is kept aside before a save replaces the value for good.
-    if (!reported_.insert(key).second) return;
+    ReportUnusableValue(key, std::string("it holds ") + stored + " where " + asked + " is kept");
+}
+
+void KeyValueStore::ReportUnusableValue(std::string_view key, std::string_view why) const {
+    if (!reported_.emplace(key).second) return;
     keepAsideBeforeSave_ = true;
-    Log::Warning("Store file '" + file_.string() + "': \"" + key + "\" holds " + stored + " where " + asked +
-                 " is kept; the default is used, and the file is kept aside before the next save");
+    Log::Warning("Store file '" + file_.string() + "': \"" + std::string(key) + "\" cannot be used (" +
+                 std::string(why) + "); the default is used, and the file is kept aside before the next save");
 }
 
 void KeyValueStore::Set(std::string_view key, Value value) {
+    // A new value may have problems of its own: they are reported afresh.
+    if (auto reported = reported_.find(key); reported != reported_.end()) reported_.erase(reported);
     auto it = values_.find(key);
     if (it == values_.end())
         values_.emplace(std::string(key), std::move(value));

@@ -36,6 +36,10 @@ public:
     void SetString(std::string_view key, std::string_view value);
 
     bool HasKey(std::string_view key) const;
+    /// Tells the store that the value under the key is there but cannot be used (a text
+    /// that does not parse): logged once per key, and the file is kept aside before the
+    /// next Save replaces the value.
+    void ReportUnusableValue(std::string_view key, std::string_view why) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
