@@ -3,6 +3,8 @@
 
 #include <map>
 
+#include "engine/render/RenderContent.h"
+
 namespace engine {
 namespace {
 
@@ -41,11 +43,8 @@ bool FieldCodec<std::shared_ptr<Sprite>>::Read(std::shared_ptr<Sprite>& out, con
         return false;
     }
     std::string atlas = j["atlas"].get<std::string>(), name = j["sprite"].get<std::string>();
-    if (!SpriteField::resolver) {
-        ctx.Error("no sprite loader to find '" + name + "' in '" + atlas + "'");
-        return false;
-    }
-    auto sprite = SpriteField::resolver(atlas, name);
+    // Without a resolver of its own the content's atlases serve (SpriteAtlas files by path).
+    auto sprite = SpriteField::resolver ? SpriteField::resolver(atlas, name) : RenderContent::FindSprite(atlas, name);
     if (!sprite) {
         ctx.Error("no sprite '" + name + "' in atlas '" + atlas + "'");
         return false;

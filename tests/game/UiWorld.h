@@ -60,9 +60,11 @@ protected:
         canvas = engine::GameObject::Create("Canvas");
         canvas->AddComponent<engine::RectTransform>();
         canvas->AddComponent<engine::Canvas>();
+        // The item atlas in the texture cache as the boot keeps it: a loaded asset.
         if (CacheGroup* textures = CacheManager::Texture())
             textures->SetObject(std::string(GameHelper::kAtlasPropItem),
-                                engine::Resources::Load<engine::SpriteAtlas>(GameHelper::kAtlasPropItem));
+                                std::static_pointer_cast<engine::Asset>(
+                                    engine::Resources::Load<engine::SpriteAtlas>(GameHelper::kAtlasPropItem)));
     }
     void TearDown() override {
         GlobalSetting::PlayerSetting = nullptr;

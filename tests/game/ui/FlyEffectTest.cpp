@@ -177,7 +177,7 @@ TEST_F(FlyEffectTest, ImageRectBurstLeavesInTurnAndHidesTheImageThatLanded) {
                 order.push_back(i);
             }
             if (callbacks) break;
-            EXPECT_EQ(bar->shownNumber(), 11 * static_cast<int>(order.size())) << "95 / 8 per landing";
+            EXPECT_EQ(bar->shownNumber(), 11 * fly->FlyCount) << "95 / 8 per landing";
             const float alpha = fly->imgs[i]->color().a;
             if (left[i] >= 0 && landed[i] < 0) {
                 EXPECT_EQ(alpha, 1) << "image " << i << " hidden in mid-air";
