@@ -17,6 +17,7 @@
 #include "game/framework/NotifacitionManager.h"
 #include "game/framework/SoundHelper.h"
 #include "game/ui/MoneyBar.h"
+#include "game/ui/MoneyFly.h"
 #include "game/ui/UIClockAnimation.h"
 #include "game/ui/UICoinFly.h"
 #include "game/ui/UIImageFly.h"
@@ -386,6 +387,62 @@ TEST_F(FlyEffectTest, ClockHandTurnsClockwiseAndWraps) {
     Seconds(0.5f);
     EXPECT_NEAR(clockHand->MinRotate.z, -30, 0.6f) << "60 degrees a second";
     EXPECT_NEAR(hand->localEulerAngles().z, 330, 0.6f);
+}
+
+}  // namespace
+}  // namespace game::uitest
+
+namespace game::uitest {
+namespace {
+
+// The built-in coin flight (nothing in the game starts it): its images wait hidden, burst
+// out, and each landing adds its share to the bar; the callback runs once after the last.
+class MoneyFlyTest : public FlyEffectTest {
+protected:
+    MoneyFly* Make(int images) {
+        auto* root = engine::GameObject::Create("MoneyFly", canvas->transform());
+        root->AddComponent<engine::RectTransform>();
+        for (int i = 0; i < images; ++i) {
+            auto* go = engine::GameObject::Create("Coin" + std::to_string(i), root->transform());
+            go->AddComponent<engine::RectTransform>();
+            go->AddComponent<engine::Image>();
+        }
+        auto* fly = root->AddComponent<MoneyFly>();
+        fly->circle_r_range.Init(100, 200);
+        Frames(1);  // Start
+        return fly;
+    }
+};
+
+TEST_F(MoneyFlyTest, EveryFormLandsEachImageOnceAndCallsBackOnce) {
+    MoneyBar* bar = BarAt({40, 900, 0});
+    GameDefine::money = 500;
+    for (int form = 0; form < 3; ++form) {
+        MoneyFly* fly = Make(5);
+        ASSERT_EQ(fly->imgs.size(), 5u);
+        for (auto& img : fly->imgs) EXPECT_FALSE(img->gameObject()->activeSelf()) << "hidden until it plays";
+        fly->moneyBar = bar;
+        bar->SetNumber(0);
+        int done = 0, most = 0;
+        auto callback = [&] { ++done; };
+        if (form == 0) fly->Play(100, callback);
+        if (form == 1) fly->FlyCircle(100, callback);
+        if (form == 2) fly->FlyBezier(100, callback);
+        int frames = 0;
+        for (; frames < 240 && !done; ++frames) {
+            Frames(1);
+            if (!done) most = std::max(most, bar->shownNumber());
+        }
+        EXPECT_EQ(done, 1) << form;
+        if (form < 2)
+            EXPECT_EQ(most, 80) << form << ": 100 / 5 per landing, the last one's share lands with the refresh";
+        else
+            EXPECT_NEAR(frames, 48, 2) << "the curves take 0.8 s, all at once";
+        EXPECT_EQ(bar->shownNumber(), 500) << form << ": then the live coins";
+        for (auto& img : fly->imgs) EXPECT_FALSE(img->gameObject()->activeSelf()) << form;
+        Seconds(1);
+        EXPECT_EQ(done, 1) << form;
+    }
 }
 
 }  // namespace
