@@ -10,8 +10,11 @@
 #include "game/framework/SceneHelper.h"
 #include "game/framework/UIManager.h"
 #include "game/framework/VxDebug.h"
+#include "game/gameplay/GameControllerBase.h"
 #include "game/gameplay/UIBootError.h"
 #include "game/services/ABTestHelper.h"
+#include "game/services/AppReview.h"
+#include "game/services/PellAdHelper.h"
 #include "game/services/SdkHelper.h"
 
 namespace game {
@@ -26,7 +29,17 @@ constexpr const char* kLoadingWindow = "UILoading";
 
 void GameEnter::OnAwake() {
     DateHelper::CreateInstance();
+    WireLevelFlowServices();
     VxDebug::Info("GameEnter  OnAwake");
+}
+
+void GameEnter::WireLevelFlowServices() {
+    GameControllerBase::Services& services = GameControllerBase::services;
+    services.ShowBanner = [] { PellAdHelper::ShowBanner(); };
+    services.HasAppReview = [] { return static_cast<bool>(AppReview::I); };
+    services.ShowAppReview = [] {
+        if (AppReview* review = AppReview::I.get()) review->Show();
+    };
 }
 
 void GameEnter::GameStart() {
