@@ -1,5 +1,7 @@
 #include "app/AutoplayBot.h"
 
+#include "app/TapButton.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTree.h"
@@ -64,7 +66,8 @@ void AutoplayBot::Update() {
     }
     ++frames_;
     if (frames_ > kLevelFrameBudget || !flow || !board) {
-        std::fprintf(out, "level %d did not end within %d frames\n", levelId_, kLevelFrameBudget);
+        std::fprintf(out, "level %d did not end within %d frames%s%s\n", levelId_, kLevelFrameBudget,
+                     tapError_.empty() ? "" : "; last tap: ", tapError_.c_str());
         Finish(false);
         return;
     }
@@ -92,6 +95,16 @@ void AutoplayBot::Update() {
     game::NotifacitionManager::Post(game::NotifyType::Msg_GameCmd, cmd);
 }
 
+bool AutoplayBot::Press(std::string_view path) {
+    if (!engine::ScriptedInput::Get().idle()) {
+        tapError_ = std::string(path) + " waits for the taps before it";
+        return false;
+    }
+    TapResult tap = TapButton(path);
+    tapError_ = tap ? std::string() : tap.error;
+    return tap.ok;
+}
+
 void AutoplayBot::BeginLevel(game::GameController& flow, game::GameManager& board) {
     flow_ = &flow;
     level_ = board.levelData.get();
@@ -100,6 +113,7 @@ void AutoplayBot::BeginLevel(game::GameController& flow, game::GameManager& boar
     next_ = 0;
     carIndex_ = -1;
     resultSeen_ = false;
+    tapError_.clear();
     window_.clear();
     reason_.clear();
     flow.OnResultWindow = [this](std::string_view window, const std::string& reason) {

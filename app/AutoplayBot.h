@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -34,6 +35,12 @@ public:
 
     void Update() override;
 
+    /// Presses a control of the open windows by its path, as a player does (TapButton).
+    /// False while it cannot be pressed yet (its window still opening, the cover up): the
+    /// caller tries again in a later frame; the reason is kept and printed should the
+    /// level run out of frames meanwhile.
+    bool Press(std::string_view path);
+
 private:
     enum class Phase { WaitBoard, Play, Result };
     void BeginLevel(game::GameController& flow, game::GameManager& board);
@@ -50,6 +57,7 @@ private:
     int carIndex_ = -1;  ///< the car tapped last, checked once it settles
     int fromRow_ = 0, fromCol_ = 0;
     std::string window_, reason_;
+    std::string tapError_;  ///< why the last Press failed, empty after a press
     bool resultSeen_ = false;
 };
 

@@ -122,6 +122,21 @@ bool Canvas::ScreenToCanvasPoint(const Vector2& screen, Vector2& out) const {
     return true;
 }
 
+bool Canvas::CanvasToScreenPoint(const Vector2& layout, Vector2& out) const {
+    const Canvas* root = rootCanvas();
+    if (root->renderMode == RenderMode::WorldSpace) return false;
+    Camera* cam = root->renderCamera();
+    if (!cam) {
+        out = layout;
+        return true;
+    }
+    Vector3 world = root->PlaneToWorld(*cam).MultiplyPoint3x4({layout.x, layout.y, 0});
+    Vector3 screen = cam->WorldToScreenPoint(world);
+    if (screen.z <= 0) return false;
+    out = {screen.x, screen.y};
+    return true;
+}
+
 namespace {
 void Collect(const Transform* t, std::vector<Graphic*>& out, bool top) {
     GameObject* go = t->gameObject();

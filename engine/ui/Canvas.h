@@ -71,6 +71,9 @@ public:
     /// overlay, the hit on the camera's plane in camera mode. False when the point is
     /// outside the camera's rect or the canvas is in world space.
     bool ScreenToCanvasPoint(const Vector2& screen, Vector2& out) const;
+    /// The screen point where a point of this canvas's layout is drawn: the inverse of
+    /// ScreenToCanvasPoint. False in world space and for a point behind the camera.
+    bool CanvasToScreenPoint(const Vector2& layout, Vector2& out) const;
 
     /// Active graphics under this canvas in draw order (nested canvases that override
     /// sorting are left out: they list their own). Reuses `out`.

@@ -11,11 +11,13 @@
 
 #include "app/AppBoot.h"
 #include "app/AppOptions.h"
+#include "app/TapButton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTree.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/platform/Platform.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameManager.h"
@@ -66,6 +68,25 @@ public:
             Frame();
         }
         return done();
+    }
+
+    /// Presses a control of the open windows by its path ("Bg/Btn_Start_Ad") as a finger does:
+    /// waits, up to `maxFrames`, until it can be tapped (its window open, the touch cover
+    /// released), taps its centre and runs the frames of the tap. False, with a failure that
+    /// names the path and why, when it never could be tapped.
+    bool TapButton(std::string_view path, int maxFrames = 180) {
+        TapResult tap;
+        for (int i = 0; i <= maxFrames; ++i) {
+            if (engine::ScriptedInput::Get().idle() && (tap = gridpark::TapButton(path))) break;
+            Frame();
+        }
+        if (!tap) {
+            ADD_FAILURE() << "TapButton(\"" << path << "\"): " << tap.error;
+            return false;
+        }
+        RunUntil([] { return engine::ScriptedInput::Get().idle(); }, 10);
+        Frame();  // the release and the click land in this frame
+        return true;
     }
 
     static std::string ActiveScene() {

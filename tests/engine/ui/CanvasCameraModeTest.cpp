@@ -67,6 +67,14 @@ TEST_F(CanvasCameraModeTest, CameraModeDrawsThroughItsCameraAndHitsThroughIt) {
     RenderFrame();
     EXPECT_TRUE(Near(Pixel(40, 15), kGreen));
     EXPECT_EQ(events->RaycastTop({40, 15}), box->gameObject());
+    // The box's centre (layout (35, 15) over the camera's rect at x 30) goes back to its pixel.
+    Vector2 screen;
+    ASSERT_TRUE(canvas->CanvasToScreenPoint({40, 15}, screen));
+    EXPECT_NEAR(screen.x, 40, 1e-2f);
+    EXPECT_NEAR(screen.y, 15, 1e-2f);
+    Vector2 layout;
+    ASSERT_TRUE(canvas->ScreenToCanvasPoint(screen, layout));
+    EXPECT_NEAR(layout.x, 40, 1e-2f);
 
     // A nearer plane in an orthographic camera still fills the same pixels.
     cam->orthographic = true;

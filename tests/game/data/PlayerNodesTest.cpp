@@ -80,7 +80,8 @@ TEST(PlayerNodesTest, SaveFileKeysMatchTheGoldenFile) {
     GlobalSetting::GetInstance()->Dump();
 
     std::ifstream written(w.save.root() / "GlobalSetting.es");
-    std::ifstream golden(std::filesystem::path(__FILE__).parent_path() / "golden" / "GlobalSetting.es");
+    std::ifstream golden(std::filesystem::path(GRIDPARK_CONTENT_DIR).parent_path() / "tests" / "game" / "data" /
+                         "golden" / "GlobalSetting.es");
     ASSERT_TRUE(written && golden);
     EXPECT_EQ(nlohmann::json::parse(written), nlohmann::json::parse(golden));
 }
