@@ -14,11 +14,16 @@ public:
     void HideBanner() override { VxDebug::Info("## Shop: no ad service to hide the banner"); }
 };
 
-NeutralShopServices neutral;
 ShopServices* installed = nullptr;
+
+/// Never destroyed: setting nodes held by static singletons reach it while the program ends.
+ShopServices& Neutral() {
+    static ShopServices* neutral = new NeutralShopServices();
+    return *neutral;
+}
 }  // namespace
 
-ShopServices& ShopServices::Current() { return installed ? *installed : neutral; }
+ShopServices& ShopServices::Current() { return installed ? *installed : Neutral(); }
 
 ShopServices* ShopServices::Install(ShopServices* services) {
     ShopServices* previous = installed;

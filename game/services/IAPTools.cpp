@@ -78,12 +78,13 @@ void IAPTools::Start() {
 
 void IAPTools::OnDestroy() {
     if (subscribed_) NotifacitionManager::RemoveObserver(NotifyType::Msg_System, {this, &IAPTools::SystemEvent});
-    if (I.get() != this) return;
-    iAPWrap.reset();
-    IAPSendMessage::DropInstance();
+    // Listeners that outlive this (setting nodes) must not reach it through the services.
     if (&ShopServices::Current() == this) ShopServices::Install(nullptr);
     listener.clear();
-    I = nullptr;
+    if (!iAPWrap) return;  // the second instance, destroyed at its start
+    iAPWrap.reset();
+    IAPSendMessage::DropInstance();
+    if (I.get() == this) I = nullptr;
 }
 
 void IAPTools::InitIAP() {
