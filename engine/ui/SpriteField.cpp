@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "engine/render/RenderContent.h"
+#include "engine/render/RenderFields.h"
 
 namespace engine {
 namespace {
@@ -33,6 +33,9 @@ void SpriteField::Remember(const std::shared_ptr<Sprite>& sprite, const std::str
 
 bool FieldCodec<std::shared_ptr<Sprite>>::Read(std::shared_ptr<Sprite>& out, const nlohmann::json& j,
                                                FieldReadContext& ctx) {
+    // Without a resolver of its own the UI reads sprites as the renderers do: by atlas path
+    // through the content loaders, or a sprite made in code by its handle.
+    if (!SpriteField::resolver) return SpriteReference::Read(out, j, ctx);
     if (j.is_null()) {
         out = nullptr;
         return true;
@@ -43,8 +46,7 @@ bool FieldCodec<std::shared_ptr<Sprite>>::Read(std::shared_ptr<Sprite>& out, con
         return false;
     }
     std::string atlas = j["atlas"].get<std::string>(), name = j["sprite"].get<std::string>();
-    // Without a resolver of its own the content's atlases serve (SpriteAtlas files by path).
-    auto sprite = SpriteField::resolver ? SpriteField::resolver(atlas, name) : RenderContent::FindSprite(atlas, name);
+    auto sprite = SpriteField::resolver(atlas, name);
     if (!sprite) {
         ctx.Error("no sprite '" + name + "' in atlas '" + atlas + "'");
         return false;
@@ -56,10 +58,10 @@ bool FieldCodec<std::shared_ptr<Sprite>>::Read(std::shared_ptr<Sprite>& out, con
 
 void FieldCodec<std::shared_ptr<Sprite>>::Write(const std::shared_ptr<Sprite>& v, nlohmann::json& out,
                                                 FieldWriteContext&) {
-    if (!v)
-        out = nullptr;
+    if (std::string atlas = v ? SpriteField::AtlasOf(v.get()) : std::string(); !atlas.empty())
+        out = {{"atlas", atlas}, {"sprite", v->name}};
     else
-        out = {{"atlas", SpriteField::AtlasOf(v.get())}, {"sprite", v->name}};
+        SpriteReference::Write(v, out);
 }
 
 }  // namespace engine

@@ -10,9 +10,8 @@
 namespace engine {
 
 /// How content names a sprite: {"atlas": "Texture/PropItem", "sprite": "Coin"}, or null.
-/// The sprite is found by `resolver` when one is set, else in the content's atlas files
-/// (RenderContent::FindSprite); sprites read this way remember their atlas path, so writing
-/// them back gives the same reference.
+/// The content layer sets `resolver` to find the sprite; sprites read this way remember
+/// their atlas path, so writing them back gives the same reference.
 struct SpriteField {
     static inline std::function<std::shared_ptr<Sprite>(const std::string& atlas, const std::string& name)>
         resolver;

@@ -12,11 +12,13 @@
 
 namespace game {
 
-using engine::Mathf;
-
 GP_REGISTER(FloatRange, "FloatRange", "FloatRange") {
-    t.Field("left", &FloatRange::left).Field("right", &FloatRange::right);
+    t.Field("left", &FloatRange::left);
+    t.Field("right", &FloatRange::right);
 }
+
+
+using engine::Mathf;
 
 float FloatLerpConvert::Lerp(float v) const {
     return MathTools::Lerp(input_min, input_max, output_min, output_max, v);

@@ -58,7 +58,7 @@ public:
     float Width = 1, Height = 1, DiagonalSize = 0;
 };
 
-/// A float range; a record, so content can set one ({"left": 200, "right": 320}).
+/// A range of floats from `left` to `right`; templates set it as {"left": a, "right": b}.
 class FloatRange {
     GP_RECORD(FloatRange)
 

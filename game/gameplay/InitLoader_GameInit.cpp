@@ -10,6 +10,8 @@
 #include "game/data/SettingNode_Building.h"
 #include "game/data/SettingNode_HeadInfo.h"
 #include "game/data/SettingNode_PlayerSetting.h"
+#include "game/data/SettingNode_Shop.h"
+#include "game/foundation/ScreenShoter.h"
 #include "game/foundation/TimeTools.h"
 #include "game/foundation/TimerCountdown.h"
 #include "game/framework/SoundHelper.h"
@@ -30,6 +32,8 @@ void InitLoader_GameInit::Logic() {
     }
     GameHelper::ReadData();
     LevelSetting::GetInstance()->Init();
+    // Screenshots are named after the level label of the level type being played.
+    ScreenShoter::LevelLabel = &GameHelper::LevelFormat;
     PellAdHelper::Init();
     if (SoundHelper* sound = SoundHelper::I.get()) {
         sound->MusicChange(GameDefine::isMusicOn);
@@ -49,6 +53,7 @@ void InitLoader_GameInit::InitGlobalSetting() {
     GlobalSetting* setting = GlobalSetting::Create();
     setting->Init();
     GlobalSetting::PlayerSetting = setting->Add<SettingNode_PlayerSetting>(true);
+    setting->Add<SettingNode_Shop>(false);
     setting->Add<SettingNode_HeadInfo>(true);
     setting->Add<SettingNode_Building>(true);
 }
