@@ -14,6 +14,7 @@
 #include "game/data/SettingNode_RoadMap.h"
 #include "game/data/SettingNode_Shop.h"
 #include "game/data/SettingNode_WinStreak.h"
+#include "game/foundation/ScreenShoter.h"
 #include "game/foundation/TimeTools.h"
 #include "game/foundation/TimerCountdown.h"
 #include "game/framework/SoundHelper.h"
@@ -34,6 +35,8 @@ void InitLoader_GameInit::Logic() {
     }
     GameHelper::ReadData();
     LevelSetting::GetInstance()->Init();
+    // Screenshots are named after the level label of the level type being played.
+    ScreenShoter::LevelLabel = &GameHelper::LevelFormat;
     PellAdHelper::Init();
     if (SoundHelper* sound = SoundHelper::I.get()) {
         sound->MusicChange(GameDefine::isMusicOn);
