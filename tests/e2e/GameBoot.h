@@ -58,7 +58,9 @@ inline void ReplaceInFile(const fs::path& file, const std::string& from, const s
     std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
 }
 
-/// One run of the game; Stop() ends it so that the same data folder can boot again.
+/// One run of the game; Stop() ends it so that the same data folder can boot again. With a
+/// screenshot path in the options it renders as `--headless --screenshot` does, through a
+/// window-less OpenGL context of the options' size, so tests can read the pixels.
 class GameBoot {
 public:
     explicit GameBoot(AppOptions options) : options_(std::move(options)) {}
@@ -74,6 +76,9 @@ public:
         platform_ = MakePlatform(options_);
         engine::PlatformConfig config;
         config.headless = true;
+        config.offscreen = !options_.screenshot.empty();
+        config.width = options_.width;
+        config.height = options_.height;
         if (!platform_->Init(config)) return false;
         return LoadLaunchScene();
     }
