@@ -27,6 +27,17 @@ Rect Sprite::uvRect() const {
     return {rect_.x / tw, rect_.y / th, rect_.width / tw, rect_.height / th};
 }
 
+Vector4 Sprite::outerUV() const {
+    Rect uv = uvRect();
+    return {uv.xMin(), uv.yMin(), uv.xMax(), uv.yMax()};
+}
+
+Vector4 Sprite::innerUV() const {
+    float tw = static_cast<float>(std::max(texture_->width(), 1)), th = static_cast<float>(std::max(texture_->height(), 1));
+    return {(rect_.xMin() + border_.x) / tw, (rect_.yMin() + border_.y) / th, (rect_.xMax() - border_.z) / tw,
+            (rect_.yMax() - border_.w) / th};
+}
+
 void Sprite::AppendGeometry(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices,
                             const Color32& color, bool sliced, const Vector2& slicedSize, bool flipX,
                             bool flipY) const {

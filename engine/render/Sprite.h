@@ -35,6 +35,10 @@ public:
     Vector2 size() const { return {rect_.width / pixelsPerUnit_, rect_.height / pixelsPerUnit_}; }
     /// The rectangle in texture coordinates (0..1).
     Rect uvRect() const;
+    /// The rectangle's texture coordinates as xMin, yMin, xMax, yMax.
+    Vector4 outerUV() const;
+    /// The same inset by the border: the stretched middle of a sliced sprite.
+    Vector4 innerUV() const;
 
     /// Appends the sprite's quads (one, or nine when `sliced`, with `size` in world units) in
     /// local space around the pivot, and their triangles.

@@ -12,18 +12,8 @@
 namespace engine {
 
 namespace {
-/// The sprite's outer and inner (border-inset) uv rects: xMin, yMin, xMax, yMax.
-Vector4 OuterUV(const Sprite& s) {
-    Rect uv = s.uvRect();
-    return {uv.xMin(), uv.yMin(), uv.xMax(), uv.yMax()};
-}
-Vector4 InnerUV(const Sprite& s) {
-    const auto& t = s.texture();
-    float w = static_cast<float>(std::max(t->width(), 1)), h = static_cast<float>(std::max(t->height(), 1));
-    const Rect& r = s.rect();
-    const Vector4& b = s.border();
-    return {(r.xMin() + b.x) / w, (r.yMin() + b.y) / h, (r.xMax() - b.z) / w, (r.yMax() - b.w) / h};
-}
+Vector4 OuterUV(const Sprite& s) { return s.outerUV(); }
+Vector4 InnerUV(const Sprite& s) { return s.innerUV(); }
 bool HasBorder(const Sprite& s) {
     const Vector4& b = s.border();
     return b.x > 0 || b.y > 0 || b.z > 0 || b.w > 0;

@@ -67,12 +67,12 @@ protected:
     void GenerateSliced(VertexHelper& vh);
     void GenerateTiled(VertexHelper& vh);
     void GenerateFilled(VertexHelper& vh);
+    /// The sprite's border in canvas units, shrunk to fit the rect.
+    Vector4 AdjustedBorder(const Rect& r) const;
 
 private:
     void Changed(bool layout = false);
     Rect DrawingRect() const;
-    /// Border in canvas units, shrunk to fit the rect.
-    Vector4 AdjustedBorder(const Rect& r) const;
 
     std::shared_ptr<Sprite> sprite_;
     std::shared_ptr<Sprite> overrideSprite_;

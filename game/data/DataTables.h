@@ -12,7 +12,7 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/core/TypeInfo.h"
 #include "game/data/TableItem.h"
-#include "game/framework/Singleton.h"
+#include "game/foundation/Singleton.h"
 
 namespace game::data {
 

@@ -11,7 +11,7 @@
 #include "engine/core/TypeInfo.h"
 #include "game/data/GlobalSettingNode.h"
 #include "game/data/IGlobalSetting_DirtyFlag.h"
-#include "game/framework/Singleton.h"
+#include "game/foundation/Singleton.h"
 #include "game/framework/VxDebug.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "game/data/LevelType.h"
-#include "game/framework/Singleton.h"
+#include "game/foundation/Singleton.h"
 
 namespace game {
 

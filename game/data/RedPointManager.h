@@ -6,8 +6,8 @@
 
 #include "game/data/RP_SendId.h"
 #include "game/data/RedPointLogicNode.h"
-#include "game/framework/Delegate.h"
-#include "game/framework/Singleton.h"
+#include "game/foundation/Delegate.h"
+#include "game/foundation/Singleton.h"
 
 namespace game {
 

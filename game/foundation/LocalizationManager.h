@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/framework/Singleton.h"
+#include "game/foundation/Singleton.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
-#include "game/framework/Singleton.h"
+#include "game/foundation/Singleton.h"
 
 namespace game {
 

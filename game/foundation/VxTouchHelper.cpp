@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -20,8 +21,16 @@ engine::Vector3 Flat(const engine::Vector2& v) {
 }  // namespace
 
 void VxTouchHelper::Awake() {
-    I = this;  // the last one made wins
-    engine::DontDestroyOnLoad(gameObject()->transform()->root()->gameObject());
+    engine::GameObject* root = gameObject()->transform()->root()->gameObject();
+    if (VxTouchHelper* kept = I.get(); kept && kept != this) {
+        // A scene loaded again brings its own catcher: the one kept across loads stays the
+        // only one, so a press is never taken by a second full-screen catcher.
+        root->SetActive(false);
+        engine::Destroy(root);
+        return;
+    }
+    I = this;
+    engine::DontDestroyOnLoad(root);
     TouchId = -1;
     _TouchIdList.reserve(10);
 }

@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/EventSystem.h"
-#include "game/framework/Delegate.h"
+#include "game/foundation/Delegate.h"
 
 namespace game {
 
@@ -47,7 +47,8 @@ private:
 /// The full-screen pointer catcher under the windows: presses that start on its own element
 /// become touch-down, drag and touch-up signals in screen pixels (z = 0). `IsAcitve` is the
 /// game's master switch; switching it off keeps the tracked pointer, whose release still ends
-/// the touch.
+/// the touch. The first catcher is kept across scene loads; one that a scene loaded again
+/// brings along removes itself, so there is never a second catcher taking presses.
 class VxTouchHelper : public engine::Component,
                       public engine::IPointerDownHandler,
                       public engine::IPointerUpHandler,

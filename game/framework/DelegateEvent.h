@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/framework/Delegate.h"
+#include "game/foundation/Delegate.h"
 #include "game/framework/VxDebug.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 // game/framework/EventListenerDelegate.h
 #pragma once
-#include "game/framework/Delegate.h"
+#include "game/foundation/Delegate.h"
 #include "game/framework/NotifyEvent.h"
 
 namespace game {

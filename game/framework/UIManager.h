@@ -14,7 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
-#include "game/framework/Delegate.h"
+#include "game/foundation/Delegate.h"
 #include "game/framework/DelegateEvent.h"
 #include "game/framework/IResLoadCallback.h"
 #include "game/framework/IUIManagerCmd.h"

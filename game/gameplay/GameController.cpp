@@ -155,7 +155,8 @@ void GameController::OnFail_GiveUp() {
 }
 
 void GameController::WinIfComplete() {
-    if (status == kStatusPlaying && manager.IsComplete && manager.IsComplete())
+    // Only a board whose win was dropped while paused or failed: a board already won stays won.
+    if (status == kStatusPlaying && winDropped() && manager.IsComplete && manager.IsComplete())
         PellNotifyMsgHelper::Send_GameCmd_Win();
 }
 

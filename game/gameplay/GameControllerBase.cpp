@@ -52,7 +52,11 @@ void GameControllerBase::GameMsgEvent(NotifyEvent& e) {
     } else if (cmd == StringDefine::GameCmd_Reload) {
         OnGameReload();
     } else if (cmd == StringDefine::GameCmd_Win) {
-        if (status != kStatusPlaying) return;
+        if (status != kStatusPlaying) {
+            if (status != kStatusWon) winDropped_ = true;
+            return;
+        }
+        winDropped_ = false;
         status = kStatusWon;
         VxDebug::Info("Game Win");
         Analysis_GameWin();
@@ -74,6 +78,7 @@ void GameControllerBase::SDKInit() {
 }
 
 void GameControllerBase::OnReset() {
+    winDropped_ = false;
     isFirstEnter = ComputeFirstEnter();
     SDKInit();
 }

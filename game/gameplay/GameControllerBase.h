@@ -64,9 +64,16 @@ public:
     virtual void Analysis_GameWin();
     virtual void Analysis_GameFail(const std::string& reason);
 
+protected:
+    /// A "GameWin" came while the level was paused or failed and was dropped: play that goes
+    /// on (resume, extra moves or time) may win the board that completed meanwhile. Cleared
+    /// by a win that counts and by a reset.
+    bool winDropped() const { return winDropped_; }
+
 private:
     static bool ComputeFirstEnter();
     bool subscribed_ = false;
+    bool winDropped_ = false;
 };
 
 }  // namespace game

@@ -475,7 +475,7 @@ void GameManager::OnMoveEnd(PoolNode_MoveAgent* agent) {
 
 bool GameManager::isWin() const {
     for (const auto& ref : MoveAgents)
-        if (const auto* a = ref.get(); a && !a->isArrive()) return false;
+        if (const auto* a = ref.get(); a && (a->status != 0 || !a->isArrive())) return false;
     return true;
 }
 
@@ -501,12 +501,6 @@ void GameManager::GuideNext() {
     if (auto* guide = guideLayer.get()) guide->Next();
 }
 
-void GameManager::WinIfComplete() {
-    for (const auto& ref : MoveAgents)
-        if (const auto* a = ref.get(); a && a->status != 0) return;  // its landing decides
-    if (!MoveAgents.empty() && isWin()) PellNotifyMsgHelper::Send_GameCmd_Win();
-}
-
 void GameManager::GameEnd() {
     if (GameUI) GameUI->End();
 }
@@ -517,12 +511,10 @@ void GameManager::Pause() {
 
 void GameManager::Resume() {
     if (GameUI) GameUI->Resume();
-    WinIfComplete();
 }
 
 void GameManager::MoveCountAdd(int moves) {
     SetMoveCount(MoveCount() + moves);
-    WinIfComplete();
 }
 
 void GameManager::TimeAdd(int seconds) {
@@ -534,7 +526,6 @@ void GameManager::TimeAdd(int seconds) {
             timer->SetInfo(timer->Time() + seconds, false);
         }
     }
-    WinIfComplete();
 }
 
 }  // namespace game

@@ -110,6 +110,8 @@ public:
     void DoMove(const Vector2Int& destination);
     void OnMove();
     void OnMoveEnd(PoolNode_MoveAgent* agent);
+    /// Every car stands on its own site and is at rest: a car driving away from its site is
+    /// not home, so another car's landing does not win while it is on its way.
     bool isWin() const;
     bool isWinOnFuture() const;
     void UpdateLevelInfoOnUI();
@@ -132,8 +134,6 @@ private:
     const data::CarAssets* CarRow() const;
     bool GuideActive() const;
     void GuideNext();
-    /// Play goes on after a fail: a board already complete is won now.
-    void WinIfComplete();
     void ShowEffect(std::string_view path, const Vector2Int& cell);
 
     int moveCountFallback_ = 999;

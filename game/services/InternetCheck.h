@@ -1,7 +1,7 @@
 // game/services/InternetCheck.h
 #pragma once
 #include "game/framework/NotifyEvent.h"
-#include "game/framework/Singleton.h"
+#include "game/foundation/Singleton.h"
 
 namespace game {
 

@@ -46,12 +46,14 @@ TEST_F(LevelSettingTest, StoredArraysReadOverTheDefaults) {
     }
 }
 
-TEST_F(LevelSettingTest, PassWritesTheIds) {
+TEST_F(LevelSettingTest, PassAddsToTheIdsAndWritesThem) {
+    // From ids above 0, so that adding and assigning give different results.
+    engine::KeyValueStore::Main().SetString("LevelIds", "3,0,0,2");
     LevelSetting& s = Fresh();
     s.LevelPass(LevelType::Boss, true, 1);
     s.LevelPass(LevelType::Normal, false, 2);
-    EXPECT_EQ(engine::KeyValueStore::Main().GetString("LevelIds"), "0,0,0,1,0,0");
-    EXPECT_EQ(s.GetLevelId(LevelType::Normal), 2);
+    EXPECT_EQ(engine::KeyValueStore::Main().GetString("LevelIds"), "3,0,0,3,0,0");
+    EXPECT_EQ(s.GetLevelId(LevelType::Normal), 5);
     s.SetLevelLastId(LevelType::Normal, 4, true);
     s.SaveBossLevelLast();
     EXPECT_EQ(engine::KeyValueStore::Main().GetInt("BossLevelShow_Last"), 4);

@@ -19,7 +19,7 @@
 #include "game/framework/FrameworkMain.h"
 #include "game/framework/PoolKit.h"
 #include "game/framework/ResourceKit.h"
-#include "game/framework/Singleton.h"
+#include "game/foundation/Singleton.h"
 #include "game/framework/TaskKit.h"
 #include "game/framework/UIKit.h"
 #include "game/framework/UpdaterKit.h"

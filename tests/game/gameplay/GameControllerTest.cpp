@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "FlowFixture.h"
+#include "engine/storage/KeyValueStore.h"
 #include "game/data/LevelAnalytics.h"
 #include "game/framework/CacheGroup.h"
 #include "game/gameplay/GameController.h"
@@ -77,12 +78,28 @@ TEST_F(GameControllerTest, WinPaysCoinsAndHammersAndPassesTheLevelSavedAtOnce) {
     EXPECT_EQ(board.ends, 1);
     EXPECT_FALSE(flow.TouchOn());
 
-    // Killed right after the win: the pass and the coins were already on disk.
+    // Killed right after the win: the pass and the coins were already on disk. The store is
+    // read itself: reading the player data back would fall back to the coins in memory.
     flow.world.Kill();
-    GameHelper::ReadData();
+    EXPECT_EQ(engine::KeyValueStore::Main().GetInt("Money", -1), money + 50);
     LevelSetting::GetInstance()->Init();
     EXPECT_EQ(LevelSetting::GetInstance()->GetLevelId(LevelType::Normal), 1);
+}
+
+TEST_F(GameControllerTest, PauseAndResumeAfterAWinPayNothingMore) {
+    const int money = GameDefine::money;
+    test::FlowWorld::Post("GameStart");
+    board.complete = true;
+    test::FlowWorld::Post("GameWin");
+    ASSERT_EQ(controller->status, 102);
+    test::FlowWorld::Post("GamePause");
+    test::FlowWorld::Post("GameResume");
+    test::FlowWorld::PostInt("MovesAdd", 5);
+    test::FlowWorld::PostInt("TimeAdd", 5);
     EXPECT_EQ(GameDefine::money, money + 50);
+    EXPECT_EQ(flow.building->BuildHammer, 4 * 3);
+    EXPECT_EQ(levels().GetLevelId(LevelType::Normal), 1) << "no level is skipped";
+    EXPECT_EQ(windows, std::vector<std::string>{"UIGameWin"});
 }
 
 TEST_F(GameControllerTest, WithNoDelayTheWinWindowOpensAtOnceOnEveryLevelType) {
@@ -190,8 +207,10 @@ TEST_F(GameControllerTest, ABoardCompletedWhilePausedIsWonOnResume) {
 
 TEST_F(GameControllerTest, KeepPlayingOnACompleteBoardWins) {
     test::FlowWorld::Post("GameStart");
-    test::FlowWorld::PostOver("MoveOut");  // the last move ran out as the last car left
+    test::FlowWorld::PostOver("TimeOut");  // the time ran out as the last car drove home
     board.complete = true;
+    test::FlowWorld::Post("GameWin");      // its landing: dropped, the level has failed
+    EXPECT_EQ(controller->status, 101);
     test::FlowWorld::PostInt("MovesAdd", 5);
     EXPECT_EQ(controller->status, 102);
 }

@@ -152,7 +152,7 @@ TEST_F(GameManagerTest, TimerModeNeverCountsMovesAndTheCountdownFailsTheLevel) {
     EXPECT_EQ(bus.overReasons[0], "TimeOut");
 }
 
-TEST_F(GameManagerTest, ABoardCompletedOnTheMoveThatRanOutIsWonWhenPlayResumes) {
+TEST_F(GameManagerTest, ALandingWhileFailedPostsTheWinAndPlayGoingOnPostsNoOther) {
     FillPools();
     // Moves: the last car's move uses the last move; its bomb goes off on the same move.
     auto level = Level({"...", "..P"}, 1);
@@ -163,19 +163,56 @@ TEST_F(GameManagerTest, ABoardCompletedOnTheMoveThatRanOutIsWonWhenPlayResumes) 
     Tap({1, 2});
     ASSERT_EQ(bus.overReasons, (std::vector<std::string>{"Bomb"}));
     Settle();
-    EXPECT_EQ(bus.status, 101);  // the landing's win came while failed
-    EXPECT_EQ(bus.wins, 0);
-    bus.status = 1;  // the player keeps playing with extra moves
-    board->MoveCountAdd(5);
-    EXPECT_EQ(bus.wins, 1);
+    EXPECT_EQ(bus.status, 101);
+    EXPECT_EQ(bus.Count("GameWin"), 1);  // the landing's win, dropped by the failed flow
+    EXPECT_TRUE(board->isWin());         // the flow asks this when play goes on
 
-    // Time: the same after extra seconds, or a plain resume.
-    bus.status = 101;
-    board->TimeAdd(10);
-    EXPECT_EQ(bus.wins, 1);  // still failed: ignored
+    // Whether play going on wins is the flow's call: the board itself posts nothing more.
     bus.status = 1;
+    board->MoveCountAdd(5);
+    board->TimeAdd(10);
     board->Resume();
-    EXPECT_EQ(bus.wins, 2);
+    EXPECT_EQ(bus.Count("GameWin"), 1);
+}
+
+TEST_F(GameManagerTest, ACarDrivingAwayFromItsSiteIsNotHome) {
+    FillPools();
+    // A starts on its own site and is sent away; B's landing at home must not win.
+    auto level = Level({"P....", ".....", "....P"}, 10);
+    level.people.push_back({{0, 0}, {0, 0}});
+    level.people.push_back({{2, 3}, {2, 4}});
+    Build(level);
+    Tap({0, 0});
+    Tap({2, 1});
+    Tap({2, 3});
+    Tap({2, 4});
+    Frame();
+    EXPECT_FALSE(board->isWin()) << "A is on its way";
+    Settle();
+    EXPECT_EQ(bus.Count("GameWin"), 0);
+    EXPECT_FALSE(board->isWin());
+}
+
+TEST_F(GameManagerTest, TwoCarsDrivenHomeOneAfterTheOtherWinOnceAfterTheSecondLands) {
+    FillPools();
+    auto level = Level({"P....", ".....", "....P"}, 10);
+    level.people.push_back({{0, 2}, {0, 0}});
+    level.people.push_back({{2, 1}, {2, 4}});
+    Build(level);
+    Tap({0, 2});
+    Tap({0, 0});
+    Frame();
+    Tap({2, 1});
+    Tap({2, 4});
+    PoolNode_MoveAgent* a = board->MoveAgents[0].get();
+    PoolNode_MoveAgent* b = board->MoveAgents[1].get();
+    ASSERT_TRUE(a && b && a->TargetPos == (Vector2Int{0, 0}));
+    for (int i = 0; i < 600 && a->status != 0; ++i) Frame();
+    ASSERT_EQ(a->status, 0);
+    ASSERT_EQ(b->status, 1) << "B must still be driving when A lands";
+    EXPECT_EQ(bus.Count("GameWin"), 0);
+    Settle();
+    EXPECT_EQ(bus.Count("GameWin"), 1);
 }
 
 TEST_F(GameManagerTest, TheTimePropDoesNotStartACountdownInAMoveLimitedLevel) {

@@ -1,4 +1,4 @@
-// game/framework/Singleton.h
+// game/foundation/Singleton.h
 #pragma once
 #include <memory>
 

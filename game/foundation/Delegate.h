@@ -1,4 +1,4 @@
-// game/framework/Delegate.h
+// game/foundation/Delegate.h
 #pragma once
 #include <cstring>
 #include <memory>
