@@ -6,7 +6,7 @@ namespace gridpark {
 
 const char* AppOptions::Usage() {
     return "usage: gridpark [--headless] [--frames N] [--data-dir DIR] [--content DIR]\n"
-           "                [--size WxH] [--screenshot FILE] [--autoplay N]\n";
+           "                [--size WxH] [--screenshot FILE] [--autoplay N] [--verbose]\n";
 }
 
 std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -22,6 +22,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
         };
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--frames") {

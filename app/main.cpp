@@ -9,6 +9,7 @@
 #include "app/AppOptions.h"
 #include "app/AppBoot.h"
 #include "app/AutoplayBot.h"
+#include "app/ConsoleLog.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -27,6 +28,10 @@ int main(int argc, char** argv) {
         std::fputs(gridpark::AppOptions::Usage(), stdout);
         return 0;
     }
+
+    // Before anything logs: the game's log sinks write their lines through it.
+    static gridpark::ConsoleLog console(stderr, options->verbose, gridpark::ConsoleLog::IsTerminal(stderr));
+    engine::Log::SetSink(&console);
 
     engine::Runtime runtime;
     if (!gridpark::PrepareApplication(*options)) return 1;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <coroutine>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 #include "engine/async/Task.h"
@@ -73,9 +74,19 @@ inline TaskWaitAwaiter EndOfFrame() {
     return {w};
 }
 
+/// What a wait's predicate may be: something that owns nothing it must release, such as a
+/// lambda capturing by reference, raw pointers, handles or plain numbers. GCC 12 destroys a
+/// closure written inside a `co_await` expression twice, so a predicate capturing a
+/// shared_ptr (or a string, a vector...) by value frees it while the task still holds it.
+/// Keep such a value in the coroutine (a parameter or a local) and capture it by reference.
+template <class Predicate>
+concept AwaitablePredicate = std::is_trivially_destructible_v<Predicate> && requires(Predicate& p) {
+    static_cast<bool>(p());
+};
+
 /// Waits until the predicate returns true; checked once when awaited (true: no wait) and then
 /// after every frame's Update. A predicate that throws ends the task with the error logged.
-template <class Predicate, bool Expected>
+template <AwaitablePredicate Predicate, bool Expected>
 struct ConditionAwaiter {
     Predicate predicate;
     bool await_ready() { return static_cast<bool>(predicate()) == Expected; }
@@ -91,12 +102,12 @@ struct ConditionAwaiter {
     }
     void await_resume() const noexcept {}
 };
-template <class Predicate>
+template <AwaitablePredicate Predicate>
 ConditionAwaiter<Predicate, true> WaitUntil(Predicate predicate) {
     return {std::move(predicate)};
 }
 /// Waits while the predicate returns true; the same checks as WaitUntil.
-template <class Predicate>
+template <AwaitablePredicate Predicate>
 ConditionAwaiter<Predicate, false> WaitWhile(Predicate predicate) {
     return {std::move(predicate)};
 }

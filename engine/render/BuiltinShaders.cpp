@@ -51,6 +51,28 @@ out vec4 fragColor;
 void main() { fragColor = texture(_MainTex, v_uv) * _Color; }
 )";
 
+// A grid of rounded tiles over a background, one tile a texture unit (times _Tiles), edges
+// smoothed over one pixel: floors and boards without a texture.
+const char* const kRoundedTilesFragment = R"(
+precision mediump float;
+uniform vec4 _Color;
+uniform vec4 _BackColor;
+uniform float _Tiles;
+uniform float _TileGap;
+uniform float _TileRadius;
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 fragColor;
+void main() {
+    vec2 p = fract(v_uv * _Tiles) - 0.5;
+    float inner = 0.5 - _TileGap * 0.5;
+    vec2 q = abs(p) - vec2(inner - _TileRadius);
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - _TileRadius;
+    float w = max(fwidth(d), 0.0001);
+    fragColor = mix(_Color, _BackColor, smoothstep(-w, w, d));
+}
+)";
+
 const char* const kSpriteFragment = R"(
 precision mediump float;
 uniform sampler2D _MainTex;
@@ -172,6 +194,14 @@ void RegisterBuiltinShaders() {
         WhiteColor);
     Add("Unlit/Transparent", {Pass(TexturedVertexSource(), kTextureFragment, kTransparent)},
         RenderQueue::Transparent, WhiteColor);
+    Add("Unlit/RoundedTiles", {Pass(TexturedVertexSource(), kRoundedTilesFragment, kOpaque)}, RenderQueue::Geometry,
+        [](PropertySheet& d) {
+            d.SetColor(ShaderProperty::ToId("_Color"), Color::White());
+            d.SetColor(ShaderProperty::ToId("_BackColor"), Color::Black());
+            d.SetFloat(ShaderProperty::ToId("_Tiles"), 1);
+            d.SetFloat(ShaderProperty::ToId("_TileGap"), 0.1f);
+            d.SetFloat(ShaderProperty::ToId("_TileRadius"), 0.15f);
+        });
     Add("Lit/Diffuse", {Pass(kLitVertex, kLitFragment, kOpaque)}, RenderQueue::Geometry,
         [](PropertySheet& d) {
             d.SetColor(ShaderProperty::ToId("_Color"), Color::White());

@@ -10,22 +10,28 @@
 
 namespace engine {
 
-std::optional<nlohmann::json> JsonStoreFile::Read(const std::filesystem::path& path) {
-    std::optional<std::string> bytes = AtomicFile::ReadFile(path);
-    if (!bytes) {
-        std::error_code ec;
-        // Absent is the normal first run; present but unreadable is kept aside so that the
-        // next save cannot replace data that might still be recovered.
-        if (std::filesystem::exists(std::filesystem::symlink_status(path, ec)))
-            Reject(path, "the file cannot be read");
-        return std::nullopt;
+JsonStoreFile::ReadResult JsonStoreFile::Read(const std::filesystem::path& path) {
+    ReadResult result;
+    AtomicFile::ReadResult file = AtomicFile::Read(path);
+    switch (file.status) {
+        case AtomicFile::ReadStatus::Absent: return result;
+        case AtomicFile::ReadStatus::Unreadable:
+            // The data may be whole behind a permission or a passing disk fault: keep it where
+            // it is, and let no save replace it.
+            Log::Error("Store file '" + path.string() + "' cannot be read: " + file.problem +
+                       "; it is left as it is and will not be overwritten");
+            result.unreadable = true;
+            return result;
+        case AtomicFile::ReadStatus::Damaged: Reject(path, file.problem); return result;
+        case AtomicFile::ReadStatus::Ok: break;
     }
-    nlohmann::json document = nlohmann::json::parse(*bytes, nullptr, /*allow_exceptions=*/false);
+    nlohmann::json document = nlohmann::json::parse(file.bytes, nullptr, /*allow_exceptions=*/false);
     if (document.is_discarded()) {
         Reject(path, "not valid JSON (damaged or truncated)");
-        return std::nullopt;
+        return result;
     }
-    return document;
+    result.document = std::move(document);
+    return result;
 }
 
 void JsonStoreFile::Reject(const std::filesystem::path& path, std::string_view reason) {

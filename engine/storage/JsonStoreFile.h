@@ -11,9 +11,17 @@ namespace engine {
 /// a file that cannot be used is moved aside rather than lost or overwritten.
 class JsonStoreFile {
 public:
-    /// The parsed document. Nothing when the file is absent, or when it cannot be read or
-    /// parsed, in which case it has been moved aside and logged.
-    static std::optional<nlohmann::json> Read(const std::filesystem::path& path);
+    struct ReadResult {
+        /// The parsed document; nothing when the file is absent or could not be used.
+        std::optional<nlohmann::json> document;
+        /// The file is there but the system refused to read it (logged). It was left in
+        /// place, and the store must not replace it with what it holds in memory.
+        bool unreadable = false;
+    };
+
+    /// Reads the file. A file that is damaged (not JSON, not a regular file, too large) has
+    /// been moved aside and logged; an unreadable one is logged and left where it is.
+    static ReadResult Read(const std::filesystem::path& path);
 
     /// For a document that parsed but does not have the store's shape: logs why and moves
     /// the file aside, so the store can start empty without overwriting it.

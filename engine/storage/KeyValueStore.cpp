@@ -3,10 +3,12 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <system_error>
 #include <nlohmann/json.hpp>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/JsonStoreFile.h"
 
 namespace engine {
@@ -42,13 +44,36 @@ KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)
     Load();
 }
 
+const char* KeyValueStore::TypeName(const Value& value) {
+    static constexpr const char* kNames[] = {"an int", "a float", "a text"};
+    return kNames[value.index()];
+}
+
 template <class T>
 const T* KeyValueStore::Find(std::string_view key) const {
     auto it = values_.find(key);
-    return it == values_.end() ? nullptr : std::get_if<T>(&it->second);
+    if (it == values_.end()) return nullptr;
+    const T* typed = std::get_if<T>(&it->second);
+    if (!typed) ReportTypeMismatch(it->first, TypeName(it->second), TypeName(Value(T{})));
+    return typed;
+}
+
+void KeyValueStore::ReportTypeMismatch(const std::string& key, const char* stored, const char* asked) const {
+    // The value is well formed but not what the game keeps there: the game goes on with its
+    // default, and the file is kept aside before a save replaces the value for good.
+    ReportUnusableValue(key, std::string("it holds ") + stored + " where " + asked + " is kept");
+}
+
+void KeyValueStore::ReportUnusableValue(std::string_view key, std::string_view why) const {
+    if (!reported_.emplace(key).second) return;
+    keepAsideBeforeSave_ = true;
+    Log::Warning("Store file '" + file_.string() + "': \"" + std::string(key) + "\" cannot be used (" +
+                 std::string(why) + "); the default is used, and the file is kept aside before the next save");
 }
 
 void KeyValueStore::Set(std::string_view key, Value value) {
+    // A new value may have problems of its own: they are reported afresh.
+    if (auto reported = reported_.find(key); reported != reported_.end()) reported_.erase(reported);
     auto it = values_.find(key);
     if (it == values_.end())
         values_.emplace(std::string(key), std::move(value));
@@ -98,6 +123,21 @@ void KeyValueStore::DeleteAll() {
 
 bool KeyValueStore::Save() const {
     if (file_.empty()) return true;
+    if (unreadable_) {
+        Log::Error("Store file '" + file_.string() +
+                   "' was not saved: it could not be read, and saving would replace what it holds");
+        return false;
+    }
+    if (keepAsideBeforeSave_) {
+        std::error_code ec;
+        if (std::filesystem::exists(std::filesystem::symlink_status(file_, ec))) {
+            if (!AtomicFile::KeepCopyAside(file_)) {
+                Log::Error("Store file '" + file_.string() + "' was not saved: its old content could not be kept");
+                return false;
+            }
+        }
+        keepAsideBeforeSave_ = false;
+    }
     json document = json::object();
     for (const auto& [key, value] : values_) {
         json entry = json::object();
@@ -113,7 +153,9 @@ bool KeyValueStore::Save() const {
 }
 
 void KeyValueStore::Load() {
-    std::optional<json> document = JsonStoreFile::Read(file_);
+    JsonStoreFile::ReadResult read = JsonStoreFile::Read(file_);
+    unreadable_ = read.unreadable;
+    std::optional<json>& document = read.document;
     if (!document) return;
     if (!document->is_object()) return JsonStoreFile::Reject(file_, "the document is not a JSON object");
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -16,7 +17,10 @@ namespace engine {
 ///
 /// File format: a JSON object of typed entries, {"Money": {"i": 10}, "Name": {"s": "x"},
 /// "Volume": {"f": 0.5}}; a float that is not finite is kept as "NaN", "Infinity" or
-/// "-Infinity". A damaged file is moved aside, logged and read as empty.
+/// "-Infinity". A damaged file is moved aside, logged and read as empty. A file the system
+/// refuses to read is logged and left alone, and Save then refuses to replace it. A value
+/// read as another type than it holds is logged once, and the file is kept aside (as a
+/// damaged one) before the next Save replaces it.
 class KeyValueStore {
 public:
     /// A store kept in memory only: Save has no file to write.
@@ -32,12 +36,16 @@ public:
     void SetString(std::string_view key, std::string_view value);
 
     bool HasKey(std::string_view key) const;
+    /// Tells the store that the value under the key is there but cannot be used (a text
+    /// that does not parse): logged once per key, and the file is kept aside before the
+    /// next Save replaces the value.
+    void ReportUnusableValue(std::string_view key, std::string_view why) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
     /// Writes every value to the file atomically. False (logged as an error) when the
-    /// write failed; the file then keeps its previous content. A store without a file
-    /// has nothing to write and returns true.
+    /// write failed or the file could not be read when opened; the file then keeps its
+    /// previous content. A store without a file has nothing to write and returns true.
     bool Save() const;
 
     /// The store's file; empty for a store kept in memory only.
@@ -54,13 +62,18 @@ public:
 private:
     using Value = std::variant<int, float, std::string>;
 
+    static const char* TypeName(const Value& value);
     template <class T>
     const T* Find(std::string_view key) const;
+    void ReportTypeMismatch(const std::string& key, const char* stored, const char* asked) const;
     void Set(std::string_view key, Value value);
     void Load();
 
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;
+    bool unreadable_ = false;                   ///< Opening could not read the file.
+    mutable bool keepAsideBeforeSave_ = false;  ///< A value was read as another type.
+    mutable std::set<std::string, std::less<>> reported_;
 };
 
 }  // namespace engine

@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/JsonStoreFile.h"
 
 namespace engine {
@@ -96,10 +98,12 @@ bool SaveFileStore::CacheFile(std::string_view file) {
                    "': a save file is a plain name inside the save folder");
         return false;
     }
-    FileCopy copy;
+    CachedFile cached;
     if (!folder_.empty()) {
         const std::filesystem::path path = folder_ / std::string(file);
-        if (std::optional<json> document = JsonStoreFile::Read(path)) {
+        JsonStoreFile::ReadResult read = JsonStoreFile::Read(path);
+        cached.unreadable = read.unreadable;
+        if (std::optional<json>& document = read.document) {
             if (!document->is_object()) {
                 JsonStoreFile::Reject(path, "the document is not a JSON object");
             } else {
@@ -107,25 +111,43 @@ bool SaveFileStore::CacheFile(std::string_view file) {
                     std::optional<Value> value = Decode(entry);
                     if (!value) {
                         JsonStoreFile::Reject(path, "the entry \"" + key + "\" is not a typed value");
-                        copy.clear();
+                        cached.values.clear();
                         break;
                     }
-                    copy.emplace(key, std::move(*value));
+                    cached.values.emplace(key, std::move(*value));
                 }
             }
         }
     }
-    files_.insert_or_assign(std::string(file), std::move(copy));
+    files_.insert_or_assign(std::string(file), std::move(cached));
     return true;
 }
 
-SaveFileStore::FileCopy* SaveFileStore::Copy(std::string_view file) {
+SaveFileStore::CachedFile* SaveFileStore::Cached(std::string_view file) {
     auto it = files_.find(file);
     if (it == files_.end()) {
         if (!CacheFile(file)) return nullptr;
         it = files_.find(file);
     }
     return &it->second;
+}
+
+SaveFileStore::FileCopy* SaveFileStore::Copy(std::string_view file) {
+    CachedFile* cached = Cached(file);
+    return cached ? &cached->values : nullptr;
+}
+
+void SaveFileStore::ReportTypeMismatch(std::string_view key, std::string_view file, const Value& stored,
+                                       const Value& asked) {
+    static constexpr const char* kNames[] = {"an int", "a bool", "a text", "an int array", "an int map"};
+    CachedFile* cached = Cached(file);
+    if (!cached || !cached->reported.emplace(key).second) return;
+    // Well formed but not what the game keeps there: the game goes on with its default, and
+    // the file is kept aside before a store replaces the value for good.
+    cached->keepAside = true;
+    Log::Warning("Save file '" + (folder_ / std::string(file)).string() + "': \"" + std::string(key) +
+                 "\" holds " + kNames[stored.index()] + " where " + kNames[asked.index()] +
+                 " is kept; the default is used, and the file is kept aside before the next save");
 }
 
 const SaveFileStore::Value* SaveFileStore::Find(std::string_view key, std::string_view file) {
@@ -170,9 +192,24 @@ bool SaveFileStore::StoreCachedFile(std::string_view file) {
         return false;
     }
     if (folder_.empty()) return true;
+    CachedFile& cached = it->second;
+    const std::filesystem::path path = folder_ / std::string(file);
+    if (cached.unreadable) {
+        Log::Error("Save file '" + path.string() +
+                   "' was not stored: it could not be read, and storing would replace what it holds");
+        return false;
+    }
+    if (cached.keepAside) {
+        std::error_code ec;
+        if (std::filesystem::exists(std::filesystem::symlink_status(path, ec)) && !AtomicFile::KeepCopyAside(path)) {
+            Log::Error("Save file '" + path.string() + "' was not stored: its old content could not be kept");
+            return false;
+        }
+        cached.keepAside = false;
+    }
     json document = json::object();
-    for (const auto& [key, value] : it->second) document[key] = Encode(value);
-    return JsonStoreFile::Write(folder_ / std::string(file), document);
+    for (const auto& [key, value] : cached.values) document[key] = Encode(value);
+    return JsonStoreFile::Write(path, document);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,7 +25,10 @@ concept SaveFileValue = std::same_as<T, int> || std::same_as<T, bool> || std::sa
 /// File format: a JSON object with a type tag per value: {"Coins": {"i": 5},
 /// "Music": {"b": true}, "Name": {"s": "x"}, "Slots": {"iv": [1, 2]},
 /// "Levels": {"im": [[-1, 3], [4, 0]]}} (a map as [key, value] pairs, keys ascending).
-/// A damaged file is moved aside, logged and read as empty.
+/// A damaged file is moved aside, logged and read as empty. A file the system refuses to
+/// read is logged and left alone, and StoreCachedFile then refuses to replace it. A value
+/// loaded as another type than it holds is logged once, and the file is kept aside (as a
+/// damaged one) before the next StoreCachedFile replaces it.
 class SaveFileStore {
 public:
     using Value = std::variant<int, bool, std::string, std::vector<int>, std::map<int, int>>;
@@ -44,8 +48,10 @@ public:
     template <SaveFileValue T>
     T Load(std::string_view key, const T& defaultValue, std::string_view file) {
         const Value* value = Find(key, file);
-        const T* typed = value ? std::get_if<T>(value) : nullptr;
-        return typed ? *typed : defaultValue;
+        if (!value) return defaultValue;
+        if (const T* typed = std::get_if<T>(value)) return *typed;
+        ReportTypeMismatch(key, file, *value, Value(std::in_place_type<T>));
+        return defaultValue;
     }
     /// Sets the value in the file's copy only (cached first, so the file's other keys are
     /// kept). False for a rejected file name.
@@ -59,7 +65,8 @@ public:
     bool DeleteKey(std::string_view key, std::string_view file);
 
     /// Writes the file's copy to disk atomically. False (logged as an error) for a rejected
-    /// name, a file that was never cached, or a failed write (the old file is then kept).
+    /// name, a file that was never cached, a file that could not be read when it was
+    /// cached, or a failed write (the old file is then kept).
     /// A store without a folder has nothing to write and returns true for a cached file.
     bool StoreCachedFile(std::string_view file);
 
@@ -76,14 +83,22 @@ public:
 
 private:
     using FileCopy = std::map<std::string, Value, std::less<>>;
+    struct CachedFile {
+        FileCopy values;
+        bool unreadable = false;  ///< Caching could not read the file: it must not be replaced.
+        bool keepAside = false;   ///< A value was loaded as another type: keep the old file.
+        std::set<std::string, std::less<>> reported;
+    };
 
     /// The file's copy, cached first when needed; null for a rejected file name.
+    CachedFile* Cached(std::string_view file);
     FileCopy* Copy(std::string_view file);
     const Value* Find(std::string_view key, std::string_view file);
     bool Put(std::string_view key, Value value, std::string_view file);
+    void ReportTypeMismatch(std::string_view key, std::string_view file, const Value& stored, const Value& asked);
 
     std::filesystem::path folder_;
-    std::map<std::string, FileCopy, std::less<>> files_;
+    std::map<std::string, CachedFile, std::less<>> files_;
 };
 
 }  // namespace engine

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "engine/format/Format.h"
+#include "engine/math/Saturating.h"
+
 #include "game/data/GameDefine.h"
 #include "game/data/GameDataAccess.h"
 #include "game/data/LevelSetting.h"
@@ -30,6 +33,16 @@ TimerCountdownNode_Power* PowerNode() {
 }
 }  // namespace
 
+namespace {
+
+void ClampStoredCount(const char* key, int& value) {
+    if (value >= 0) return;
+    VxDebug::Warnning(engine::Format("The saved \"{0}\" is {1}, which no play can reach; it is read as 0", key, value));
+    value = 0;
+}
+
+}  // namespace
+
 void GameHelper::ReadData() {
     GameDefine::boss_level = StoreTools::GetInt("Boss_Level", 0);
     GameDefine::level = StoreTools::GetInt("Level", 0);
@@ -41,6 +54,10 @@ void GameHelper::ReadData() {
     // A first start gets the cap known at this moment (the built-in one).
     GameDefine::PlayerPower = StoreTools::GetInt(kPlayerPower, GameDefine::MaxPower());
     GameDefine::PlayerTicket = StoreTools::GetInt(kPlayerTicket, GameDefine::PlayerTicket);
+    // No rule of the game makes a count negative: a stored one is damage, not a debt.
+    ClampStoredCount(kMoney, GameDefine::money);
+    ClampStoredCount(kPlayerPower, GameDefine::PlayerPower);
+    ClampStoredCount(kPlayerTicket, GameDefine::PlayerTicket);
     ReadGameSetting();
 }
 
@@ -79,7 +96,7 @@ void GameHelper::SavePlayerData() {
 }
 
 void GameHelper::AddMoney(int count, bool isSave) {
-    GameDefine::money += count;
+    GameDefine::money = engine::SaturatingAdd(GameDefine::money, count);
     if (isSave) StoreTools::SetInt(kMoney, GameDefine::money);
 }
 
@@ -92,7 +109,7 @@ bool GameHelper::UseMoney(int count, bool isSave) {
 
 void GameHelper::UpdatePower(int number, bool isSave) {
     int cap = GameDefine::MaxPower();
-    GameDefine::PlayerPower = std::clamp(GameDefine::PlayerPower + number, 0, std::max(cap, 0));
+    GameDefine::PlayerPower = std::clamp(engine::SaturatingAdd(GameDefine::PlayerPower, number), 0, std::max(cap, 0));
     if (isSave) StoreTools::SetInt(kPlayerPower, GameDefine::PlayerPower);
     CheckPowerRegen();
 }
@@ -124,7 +141,7 @@ bool GameHelper::UsePower(bool isSave) {
 bool GameHelper::CanUsePower() { return IsPowerUnlimit() || GameDefine::PlayerPower > 0; }
 
 void GameHelper::UpdateTicket(int number, bool isSave) {
-    GameDefine::PlayerTicket += number;
+    GameDefine::PlayerTicket = engine::SaturatingAdd(GameDefine::PlayerTicket, number);
     NotifacitionManager::Post(NotifyType::Msg_OnTicketUICmd, NotifySender{}, "Refresh", 0);
     if (isSave) StoreTools::SetInt(kPlayerTicket, GameDefine::PlayerTicket);
 }

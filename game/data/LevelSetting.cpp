@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "engine/math/Saturating.h"
+
 #include "game/foundation/StoreTools.h"
 #include "game/framework/FrameworkMain.h"
 #include "game/framework/VxDebug.h"
@@ -32,11 +34,25 @@ void LevelSetting::Init() {
     StoreTools::GetIntArray(kLevelLastIds, LevelLastIds);
     StoreTools::GetIntArray(kLevelOnceBeginIds, LevelOnceBeginIds);
     BossLevelShow_Last = StoreTools::GetInt(kBossLevelShowLast, BossLevelShow_Last);
+    RepairStoredIds(kLevelIds, LevelIds, 0);
+    RepairStoredIds(kLevelLastIds, LevelLastIds, -1);
+    RepairStoredIds(kLevelOnceBeginIds, LevelOnceBeginIds, -1);
     type = LevelType::Normal;
     if (!subscribed_ && FrameworkMain::instance) {
         FrameworkMain::instance->OnPause.Add({this, &LevelSetting::OnPause});
         FrameworkMain::instance->OnQuit.Add({this, &LevelSetting::OnQuit});
         subscribed_ = true;
+    }
+}
+
+void LevelSetting::RepairStoredIds(const char* key, Ids& ids, int lowest) {
+    // No play makes an id smaller than its start value; one read from the store is damage,
+    // and the nearest id a player can hold is the start value itself.
+    for (size_t t = 0; t < ids.size(); ++t) {
+        if (ids[t] >= lowest) continue;
+        VxDebug::Warnning("The saved \"" + std::string(key) + "\" holds " + std::to_string(ids[t]) + " for level type " +
+                          std::to_string(t) + "; it is repaired to " + std::to_string(lowest));
+        ids[t] = lowest;
     }
 }
 
@@ -94,7 +110,7 @@ void LevelSetting::SetLevelOnceBeginId(LevelType t, int value, bool autoSave) {
 void LevelSetting::LevelPass(LevelType t, bool autoSave, int value) {
     int* v = Slot(LevelIds, t, "LevelPass");
     if (!v) return;
-    *v += value;
+    *v = engine::SaturatingAdd(*v, value);
     if (autoSave) {
         SaveLevelIds();
         StoreTools::Save();

@@ -62,6 +62,8 @@ private:
     void OnPause(bool isPause);
     void OnQuit();
     /// The array slot of the type, or null (logged) for a type outside the list.
+    /// Raises stored ids below the lowest a player can hold to it, with a log line.
+    static void RepairStoredIds(const char* key, Ids& ids, int lowest);
     static int* Slot(Ids& ids, LevelType t, const char* caller);
     static const int* Slot(const Ids& ids, LevelType t, const char* caller);
 

@@ -2,6 +2,7 @@
 #include "game/foundation/CalcString.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "engine/format/Parse.h"
@@ -25,8 +26,12 @@ double CalcString::Calculation(std::string_view input) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     RemoveSpaces(text);
-    StrPreprocessing(text);
-    return CalculationPostfix(ToPostfix(text));
+    try {
+        StrPreprocessing(text);
+        return CalculationPostfix(ToPostfix(text));
+    } catch (const Error& e) {
+        throw Error(std::string(e.what()) + " in \"" + std::string(input) + "\"");
+    }
 }
 
 void CalcString::RemoveSpaces(std::string& text) {
@@ -34,8 +39,6 @@ void CalcString::RemoveSpaces(std::string& text) {
 }
 
 void CalcString::StrPreprocessing(std::string& text) {
-    // The negation mark is ours: one typed into the text is skipped like any stray character.
-    std::replace(text.begin(), text.end(), kNegate, '\t');
     for (;;) {
         bool changed = false;
         for (std::string_view name : {"sin", "cos", "tan"}) {
@@ -46,6 +49,12 @@ void CalcString::StrPreprocessing(std::string& text) {
         }
         if (!changed) break;
     }
+    // A character outside the token set would be skipped and the rest read as something the
+    // writer did not mean ("1e5" as 1 and 5): refuse it. White space only separates.
+    for (char c : text)
+        if (!IsNum(c) && !IsBinary(c) && !IsFunction(c) && c != '(' && c != ')' &&
+            !std::isspace(static_cast<unsigned char>(c)))
+            throw Error("CalcString: \"" + std::string(1, c) + "\" is not part of an expression");
     std::string out;
     out.reserve(text.size() * 2);
     for (size_t i = 0; i < text.size(); ++i) {
@@ -139,6 +148,8 @@ double CalcString::CalculationPostfix(const std::vector<Item>& items) {
         }
     }
     if (values.empty()) throw Error("CalcString: the expression is empty");
+    // "2(3)": values without an operator between them would give the first one, silently.
+    if (values.size() > 1) throw Error("CalcString: values without an operator between them");
     return values.front();
 }
 
@@ -175,7 +186,8 @@ int CalcString::Grade(std::string_view token) {
     if (token == "*" || token == "/" || token == "%") return 2;
     if (token == "^") return 3;
     if (token == "s" || token == "c" || token == "t") return 4;
-    if (token.size() == 1 && token[0] == kNegate) return 4;
+    // Below "^", as the leading minus (read as "0-") binds: -3^2 and 2*-3^2 negate the power.
+    if (token.size() == 1 && token[0] == kNegate) return 2;
     if (token == ")") return 5;
     return -1;
 }

@@ -13,7 +13,9 @@ namespace game {
 /// postfix with an operator stack, evaluation on a value stack.
 ///
 /// A minus right after "*", "/", "%" or "-" negates the operand that follows it (2*-3 is -6,
-/// 2--3 is 5), as a reader of the formula expects.
+/// 2--3 is 5), as a reader of the formula expects, and binds as a leading minus does: below
+/// "^" (-3^2 is -9, 2*-3^2 is -18). A text with a character outside the token set ("1e5") or
+/// with values that no operator joins ("2(3)") is an error that names the expression.
 class CalcString {
 public:
     /// Raised for a text that cannot be evaluated; no partial result is given.

@@ -17,8 +17,7 @@ engine::KeyValueStore& Store() {
 }
 
 void WarnUnparsable(std::string_view key, std::string_view kind, std::string_view text) {
-    engine::Log::Warning(engine::Format(
-        "StoreTools: \"{0}\" holds \"{1}\", which is not {2}; using the default", key, text, kind));
+    Store().ReportUnusableValue(key, engine::Format("\"{0}\" is not {1}", text, kind));
 }
 
 }  // namespace
@@ -70,7 +69,11 @@ void StoreTools::SetIntArray(std::string_view key, std::span<const int> array) {
 
 std::optional<std::vector<int>> StoreTools::GetIntArray(std::string_view key) {
     std::string text = Store().GetString(key, "");
-    if (text.empty()) return std::nullopt;
+    if (text.empty()) {
+        // The game never stores an empty array: an empty text under the key is damage.
+        if (Store().HasKey(key)) WarnUnparsable(key, "an int array", text);
+        return std::nullopt;
+    }
     auto values = FrameworkTools::stringToIntArray(text, ",");
     if (!values) WarnUnparsable(key, "an int array", text);
     return values;
@@ -78,7 +81,10 @@ std::optional<std::vector<int>> StoreTools::GetIntArray(std::string_view key) {
 
 bool StoreTools::GetIntArray(std::string_view key, std::span<int> array) {
     std::string text = Store().GetString(key, "");
-    if (text.empty()) return false;
+    if (text.empty()) {
+        if (Store().HasKey(key)) WarnUnparsable(key, "an int array", text);
+        return false;
+    }
     if (!FrameworkTools::stringToIntArray(text, array, ",")) {
         WarnUnparsable(key, "an int array", text);
         return false;

@@ -1,7 +1,9 @@
 #include "game/foundation/TransformExtensionMethods.h"
 
 #include <cmath>
+#include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Mathf.h"
 #include "engine/tween/TransformTweens.h"
@@ -230,12 +232,25 @@ engine::Tween TransformExtensionMethods::DOMoveByTransform(Transform* t, Transfo
     });
 }
 
+namespace {
+
+/// Distance over speed; a speed that is not above 0 would last for ever (or go back in time):
+/// the move then takes no time, with a warning.
+float DurationAtSpeed(float distance, float speed, std::string_view what) {
+    if (speed > 0 && std::isfinite(speed)) return distance / speed;
+    engine::Log::Warning(std::string(what) + ": speed " + std::to_string(speed) + " is not above 0; moving at once");
+    return 0;
+}
+
+}  // namespace
+
 engine::Tween TransformExtensionMethods::DOMoveBySpeed(Transform* t, const Vector3& position, float speed) {
-    return engine::DOMove(t, position, Vector3::Distance(t->position(), position) / speed);
+    return engine::DOMove(t, position, DurationAtSpeed(Vector3::Distance(t->position(), position), speed, "DOMoveBySpeed"));
 }
 
 engine::Tween TransformExtensionMethods::DOLocalMoveBySpeed(Transform* t, const Vector3& position, float speed) {
-    return engine::DOLocalMove(t, position, Vector3::Distance(t->localPosition(), position) / speed);
+    return engine::DOLocalMove(t, position,
+                               DurationAtSpeed(Vector3::Distance(t->localPosition(), position), speed, "DOLocalMoveBySpeed"));
 }
 
 }  // namespace game

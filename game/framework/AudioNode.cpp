@@ -42,6 +42,11 @@ void AudioNode::Reset() {
     player->Stop();
     player->SetClip(nullptr);
     player->playOnAwake = false;
+    // What one kind of play sets and the other does not: a node reused after a looping point
+    // sound must not play the next one-shot looped, in 3D, or at the old pitch.
+    player->loop = false;
+    player->spatialBlend = 0;
+    player->pitch = 1;
     player->outputGroup.clear();
 }
 

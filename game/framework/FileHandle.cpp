@@ -4,6 +4,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/core/Application.h"
 #include "engine/storage/AtomicFile.h"
 #include "game/framework/VxDebug.h"
 
@@ -137,7 +138,24 @@ std::optional<std::vector<uint8_t>> FileHandle::ReadAllByte(const std::string& f
 }
 
 std::string FileHandle::ReadAllString(const std::string& filepath) const {
-    return engine::AtomicFile::ReadFile(filepath).value_or(std::string());
+    return ReadAllString(filepath, TextEncoding::UTF8);
+}
+
+std::string FileHandle::ReadAllString(const std::string& filepath, TextEncoding encoding) const {
+    std::string bytes = engine::AtomicFile::ReadFile(filepath).value_or(std::string());
+    if (encoding == TextEncoding::UTF8) return bytes;
+    // Latin-1: every byte is the code point of the same value.
+    std::string text;
+    text.reserve(bytes.size() * 2);
+    for (unsigned char c : bytes) {
+        if (c < 0x80) {
+            text += static_cast<char>(c);
+        } else {
+            text += static_cast<char>(0xC0 | (c >> 6));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return text;
 }
 
 bool FileHandle::ClearFile(const std::string& filepath) const {
@@ -150,7 +168,37 @@ bool FileHandle::DeleteFile(const std::string& filePath) const {
     return fs::remove(filePath, ec) && !ec;
 }
 
+bool FileHandle::IsInsideDataFolder(const std::string& path) {
+    const fs::path& data = engine::Application::persistentDataPath;
+    if (data.empty() || path.empty()) return false;
+    std::error_code ec;
+    const fs::path root = fs::weakly_canonical(fs::absolute(data, ec), ec);
+    if (ec) return false;
+    const fs::path target = fs::weakly_canonical(fs::absolute(path, ec), ec);
+    if (ec) return false;
+    // Component by component: "/data-old" is not inside "/data", and the folder itself is not.
+    auto r = root.begin(), t = target.begin();
+    for (; r != root.end(); ++r, ++t) {
+        if (r->empty()) continue;  // the empty last part of a path ending in "/"
+        if (t == target.end() || *r != *t) return false;
+    }
+    for (; t != target.end(); ++t)
+        if (!t->empty() && *t != ".") return true;
+    return false;
+}
+
+namespace {
+
+bool Confined(const std::string& path, std::string_view what) {
+    if (FileHandle::IsInsideDataFolder(path)) return true;
+    VxDebug::Error(std::string(what) + ": \"" + path + "\" is not inside the data folder; nothing deleted");
+    return false;
+}
+
+}  // namespace
+
 void FileHandle::CleanFolder(const std::string& filePath) const {
+    if (!Confined(filePath, "CleanFolder")) return;
     std::error_code ec;
     std::vector<fs::path> files, folders;
     for (fs::directory_iterator it(filePath, ec), end; !ec && it != end; it.increment(ec)) {
@@ -170,6 +218,7 @@ void FileHandle::CleanFolder(const std::string& filePath) const {
 }
 
 bool FileHandle::DeleteFolder(const std::string& filePath) const {
+    if (!Confined(filePath, "DeleteFolder")) return false;
     std::error_code ec;
     fs::remove_all(filePath, ec);
     return !ec;

@@ -8,6 +8,9 @@
 
 namespace game {
 
+/// Text encodings `ReadAllString` converts from; the text it returns is always UTF-8.
+enum class TextEncoding { UTF8, Latin1 };
+
 /// The framework's small file helper. Failures give false, nothing or the empty text
 /// (the exceptions are said below); paths are used as given.
 class FileHandle {
@@ -37,14 +40,20 @@ public:
     std::optional<std::vector<uint8_t>> ReadAllByte(const std::string& filepath) const;
     /// The file's UTF-8 text; empty when it cannot be read.
     std::string ReadAllString(const std::string& filepath) const;
+    /// The file's text in `encoding`, as UTF-8; empty when it cannot be read.
+    std::string ReadAllString(const std::string& filepath, TextEncoding encoding) const;
     /// Deletes the file and creates it empty.
     bool ClearFile(const std::string& filepath) const;
     bool DeleteFile(const std::string& filePath) const;
     /// Deletes the folder's files (read-only ones too, each logged as "delete: <path>") and
-    /// its sub-folders that directly hold files, with everything under them.
+    /// its sub-folders that directly hold files, with everything under them. Only a folder
+    /// inside the persistent data folder; any other is refused with an error line.
     void CleanFolder(const std::string& filePath) const;
-    /// Deletes the folder with everything under it.
+    /// Deletes the folder with everything under it: only a folder inside the persistent data
+    /// folder (false, with an error line, for any other, the data folder itself included).
     bool DeleteFolder(const std::string& filePath) const;
+    /// True when the path, links resolved, lies below the persistent data folder.
+    static bool IsInsideDataFolder(const std::string& path);
     /// The path's file name with every occurrence of `tail` removed.
     std::string GetFileName(const std::string& filePath, std::string_view tail) const;
 

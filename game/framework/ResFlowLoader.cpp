@@ -56,7 +56,14 @@ void ResFlowLoader::StartStep(int index) {
         VxDebug::Error("ResFlowLoader: no resource manager for " + node.path);
         return;
     }
-    ResManager::instance->frameLoadNum = node.frameLoad;
+    int budget = node.frameLoad;
+    if (budget <= 0) {
+        // A budget of none would never hand anything out and the flow would wait for good.
+        VxDebug::Warnning("ResFlowLoader: the step " + node.path + " hands out " + std::to_string(budget) +
+                          " objects a frame; 1 instead");
+        budget = 1;
+    }
+    ResManager::instance->frameLoadNum = budget;
     if (!isPool) {
         ResManager::instance->LoadRes(node.path, node.count, nullptr, node.isInstantiate, node.data);
         return;

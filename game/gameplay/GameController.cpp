@@ -1,6 +1,8 @@
 // game/gameplay/GameController.cpp
 #include "game/gameplay/GameController.h"
 
+#include "engine/math/Saturating.h"
+
 #include "engine/async/Awaitables.h"
 #include "game/data/DataTables.h"
 #include "game/data/GameConfig.h"
@@ -98,9 +100,11 @@ void GameController::OnGameWin() {
     if (type == LevelType::Normal) {
         const data::GameConfig* config = Config();
         const int money = config ? config->reward_money : 0;
-        const int hammers = (manager.AgentCount ? manager.AgentCount() : 0) * (config ? config->reward_hammer : 0);
+        const int hammers =
+            engine::SaturatingMul(manager.AgentCount ? manager.AgentCount() : 0, config ? config->reward_hammer : 0);
         if (auto* building = GlobalSetting::GetInstance()->Get<SettingNode_Building>()) {
-            building->BuildHammer += hammers;
+            // A saved count at its limit stays there rather than wrapping to a debt.
+            building->BuildHammer = engine::SaturatingAdd(building->BuildHammer, hammers);
             building->Save();
         }
         GameHelper::AddMoney(money, true);

@@ -12,18 +12,19 @@
 #include "game/foundation/VxTouchHelper.h"
 #include "game/framework/NotifyEvent.h"
 #include "game/framework/PellNotifyMsgHelper.h"
-#include "game/framework/PoolManager.h"
 #include "game/framework/SoundHelper.h"
 #include "game/framework/VxDebug.h"
 #include "game/gameplay/GameEffectAsset.h"
 #include "game/gameplay/GameGuideLayer.h"
 #include "game/gameplay/GameUIBase.h"
+#include "game/gameplay/TakePiece.h"
 
 namespace game {
 
 GP_REGISTER(GameManager, "GameManager", "GameManager") {
     t.Field("guideLayer", &GameManager::guideLayer);
     t.Field("GameUI", &GameManager::GameUI);
+    t.Field("GroundGame", &GameManager::GroundGame);
     t.Field("MoveCost", &GameManager::MoveCost);
     t.Field("GroundRoot", &GameManager::GroundRoot);
     t.Field("Space", &GameManager::Space);
@@ -33,21 +34,6 @@ GP_REGISTER(GameManager, "GameManager", "GameManager") {
 }
 
 namespace {
-
-/// A free piece of the level-scene pool, or null: an empty (or missing) pool never
-/// breaks the board, the piece is simply left out.
-template <class T>
-T* Draw(std::string_view path) {
-    auto* pools = PoolManager::instance.get();
-    if (!pools || path.empty()) return nullptr;
-    // The boot pools the pieces in the group kept across scenes; a level scene may add its own.
-    PoolNode* node = pools->Get(path);
-    if (!node) node = pools->Get(path, false);
-    if (!node) return nullptr;
-    if (auto* typed = dynamic_cast<T*>(node)) return typed;
-    node->Recycle();  // a template of the wrong kind: give it back rather than misuse it
-    return nullptr;
-}
 
 /// Rounds to the nearest whole number, halves to the even neighbour.
 int RoundHalfEven(float v) {
@@ -118,13 +104,17 @@ void GameManager::BuildSpline() {
     startPos.x = Space.x / 2 - Space.x * static_cast<float>(columns) / 2;
     startPos.z = Space.z / 2 - Space.z * static_cast<float>(rows) / 2;
     startPos.y = 0;
+    if (auto* ground = GroundGame.get()) {
+        if (ground->camera) camera = ground->camera;
+        ground->ConfigEvn(*this);
+    }
     engine::Transform* root = GroundRoot.get();
 
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
             const Vector2Int cell{r, c};
             if (GridSearch.GetGridStatus(cell) == LevelGridSearch::GridStatus::Fill) {
-                if (auto* agent = Draw<PoolNode_MoveAgent>(kAgentPath)) {
+                if (auto* agent = TakePiece<PoolNode_MoveAgent>(kAgentPath)) {
                     MoveAgents.emplace_back(agent);
                     agent->Pos = cell;
                     agent->manager = this;
@@ -135,7 +125,7 @@ void GameManager::BuildSpline() {
                 }
             }
             if (level->IsSite(cell)) {
-                if (auto* parking = Draw<PoolNode_Parking>(kParkingPath)) {
+                if (auto* parking = TakePiece<PoolNode_Parking>(kParkingPath)) {
                     Parkings[level->CellId(cell)] = parking;
                     parking->set_IsParking(true);
                     parking->transform()->SetParent(root, false);
@@ -145,7 +135,7 @@ void GameManager::BuildSpline() {
         }
 
     for (int r = 0; r < rows; ++r)
-        if (auto* label = Draw<PoolNode_GridCell_Text>(kTextPath)) {
+        if (auto* label = TakePiece<PoolNode_GridCell_Text>(kTextPath)) {
             label->set_Content(NameAt(level->rowNames, r));
             Blocks.emplace_back(label);
             label->transform()->SetParent(root, false);
@@ -153,7 +143,7 @@ void GameManager::BuildSpline() {
                                                    startPos.z + Space.z * static_cast<float>(r)});
         }
     for (int c = 0; c < columns; ++c)
-        if (auto* label = Draw<PoolNode_GridCell_Text>(kTextPath)) {
+        if (auto* label = TakePiece<PoolNode_GridCell_Text>(kTextPath)) {
             label->set_Content(NameAt(level->colNames, c));
             Blocks.emplace_back(label);
             label->transform()->SetParent(root, false);
@@ -164,7 +154,7 @@ void GameManager::BuildSpline() {
     for (size_t i = 0; i < level->bombs.size(); ++i) {
         PoolNode_MoveAgent* carrier = GetAgent(level->bombs[i].Pos);
         if (!carrier) continue;
-        if (auto* bomb = Draw<PoolNode_Bomb>(kBombPath)) {
+        if (auto* bomb = TakePiece<PoolNode_Bomb>(kBombPath)) {
             bomb->Id = static_cast<int>(i);
             if (carrier->Bomb) carrier->Bomb->Recycle();
             carrier->Bomb = bomb;
@@ -177,18 +167,25 @@ void GameManager::BuildSpline() {
         const engine::Color keyColor = PieceTint::KeyColor(static_cast<int>(k));
         PoolNode_MoveAgent* carrier = GetAgent(rec.KeyPos);
         if (!carrier) continue;
-        auto* key = Draw<PoolNode_Key>(kKeyPath);
+        auto* key = TakePiece<PoolNode_Key>(kKeyPath);
         if (!key) continue;
         if (carrier->Key) carrier->Key->Recycle();
         carrier->Key = key;
         key->transform()->SetParent(carrier->transform(), false);
         key->ApplyByRecord();
-        if (key->tint) key->tint->SetColor(keyColor);
+        const std::string& keySymbol = PieceTint::KeySymbol(static_cast<int>(k));
+        if (key->tint) {
+            key->tint->SetColor(keyColor);
+            key->tint->SetMark(keySymbol);
+        }
         for (const auto& pos : rec.ObstaclePos) {
             if (!GridSearch.Inside(pos)) continue;
-            if (auto* gate = Draw<PoolNode_Obstacle>(kObstaclePath)) {
+            if (auto* gate = TakePiece<PoolNode_Obstacle>(kObstaclePath)) {
                 gate->Pos = pos;
-                if (gate->tint) gate->tint->SetColor(keyColor);
+                if (gate->tint) {
+                    gate->tint->SetColor(keyColor);
+                    gate->tint->SetMark(keySymbol);
+                }
                 key->AddObstacle(gate);
                 gate->transform()->SetParent(root, false);
                 gate->transform()->set_position(CalcPosWorld(pos));
@@ -197,16 +194,21 @@ void GameManager::BuildSpline() {
         key->CalcObstacleArea();
     }
 
-    for (const auto& person : level->people)
-        if (auto* agent = GetAgent(person.initialPos))
+    for (size_t i = 0; i < level->people.size(); ++i) {
+        const auto& person = level->people[i];
+        if (auto* agent = GetAgent(person.initialPos)) {
             agent->InitAgent(person.initialPos, person.targetPos, level->Label(person), *this);
+            // One colour per car, besides its label, so that no two cars of a board look alike.
+            agent->SetPaint(PieceTint::CarColor(static_cast<int>(i)));
+        }
+    }
 
     const std::string selectPath = car ? car->select : std::string();
     if (SelectEffect && SelectEffect->path == selectPath && SelectEffect->isLive) {
         SelectEffect->set_isOutline(false);
     } else {
         if (SelectEffect && SelectEffect->isLive) SelectEffect->Recycle();
-        SelectEffect = Draw<PoolNode_MoveModel>(selectPath);
+        SelectEffect = TakePiece<PoolNode_MoveModel>(selectPath);
         if (SelectEffect) SelectEffect->set_isOutline(false);
     }
 
@@ -221,11 +223,12 @@ void GameManager::BuildSpline() {
 
 void GameManager::ShowGame() {
     if (GameUI) GameUI->set_Active(!GuideActive());
+    if (auto* ground = GroundGame.get()) ground->FitScreen(ground->AreaW, ground->AreaH, *this);
     PellNotifyMsgHelper::Send_OnUICmd("RefreshProp");
     for (const auto& ref : MoveAgents) {
         PoolNode_MoveAgent* agent = ref.get();
         if (!agent || agent->isArrive()) continue;
-        if (auto* tip = Draw<PoolNode_TweenPlayer>(GameEffectAsset::Game_ErrorParking)) {
+        if (auto* tip = TakePiece<PoolNode_TweenPlayer>(GameEffectAsset::Game_ErrorParking)) {
             tip->transform()->set_position(agent->transform()->position());
             tip->Play(kWrongTipHold);
             ParkingErrorTip.emplace_back(tip);
@@ -386,7 +389,7 @@ void GameManager::AgentSelect(const Vector2Int& p) {
     SelectPos = p;
     agent->isSelect = true;
     if (!SelectTarget || !SelectTarget->isLive)
-        SelectTarget = Draw<PoolNode>(GameEffectAsset::Game_ParikingTip);
+        SelectTarget = TakePiece<PoolNode>(GameEffectAsset::Game_ParikingTip);
     if (!SelectTarget) return;
     SelectTarget->transform()->set_position(CalcPosWorld(agent->TargetPos));
     if (auto* outline = SelectEffect.get()) {
@@ -423,7 +426,7 @@ bool GameManager::UsePropCheck(const Vector2Int& p) {
 }
 
 void GameManager::ShowEffect(std::string_view path, const Vector2Int& cell) {
-    if (auto* fx = Draw<PoolNode>(path)) fx->transform()->set_position(CalcPosWorld(cell));
+    if (auto* fx = TakePiece<PoolNode>(path)) fx->transform()->set_position(CalcPosWorld(cell));
 }
 
 void GameManager::DoMove(const Vector2Int& destination) {

@@ -10,6 +10,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
 #include "game/gameplay/LevelGridSearch.h"
+#include "game/gameplay/LevelGroundConfig_Game.h"
 #include "game/gameplay/LevelJsonData.h"
 #include "game/gameplay/PoolNode_GridCell.h"
 #include "game/gameplay/PoolNode_MoveAgent.h"
@@ -31,10 +32,10 @@ struct NotifyEvent;
 /// turns taps into selections and moves, counts moves, and posts "GameStart", "GameWin"
 /// and "GameOver" on the game channel.
 ///
-/// Every piece comes from the level-scene pool by its path; a pool that has none left gives
-/// a board without that piece, never a crash. The board fitting, the lobby menu and the
-/// props on the board are not driven from here: ShowGame shows the HUD and the hints only,
-/// and a tap on a car with a prop armed is consumed and disarms it.
+/// Every piece comes from the pools by its path; a pool that has none left gives a board
+/// without that piece, never a crash. The lobby menu and the props on the board are not
+/// driven from here: ShowGame fits the ground and shows the HUD and the hints, and a tap on
+/// a car with a prop armed is consumed and disarms it.
 class GameManager : public engine::Component {
     GP_OBJECT(GameManager, engine::Component)
 
@@ -59,6 +60,7 @@ public:
     engine::Ref<GameUIBase> GameUI;
     bool IsPropUsing = false;
     int PropId = -1;
+    engine::Ref<LevelGroundConfig_Game> GroundGame;
     int FailTimes = 0;
     int MoveCost = 1;  ///< Moves a move takes; 0: the level runs on the countdown.
     engine::Ref<engine::Transform> GroundRoot;

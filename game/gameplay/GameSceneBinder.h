@@ -2,31 +2,29 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Camera.h"
 
 namespace game {
 
 class GameController;
 class GameManager;
 
-/// Joins the game scene's level flow to its board when the scene wakes, and after each
-/// board build fits the board's camera so that every row and column is on screen.
+/// Joins the game scene's level flow to its board when the scene wakes.
+///
+/// Until the lobby's play button exists, it also plays that button's part: after each
+/// layout outside the tutorial it posts "GameCmd_Play", so the board is shown and fitted
+/// and the HUD appears.
 class GameSceneBinder : public engine::Component {
     GP_OBJECT(GameSceneBinder, engine::Component)
 
 public:
     engine::Ref<GameController> controller;
     engine::Ref<GameManager> board;
-    float margin = 0.75f;  ///< world units kept free around the board
 
     void Awake() override;
     bool WantsUpdate() const override { return false; }
 
-    /// The orthographic half height that shows `rows` × `columns` cells of `space` with
-    /// `margin` around them on a view of `aspect` (width / height).
-    static float FitSize(int rows, int columns, float spaceX, float spaceZ, float aspect, float margin);
-    /// Fits the board's camera to the level on the board; nothing without either.
-    void FitCamera() const;
+    /// What the lobby's play button will post once a level is laid out.
+    void PlayAfterLayout() const;
 };
 
 }  // namespace game

@@ -6,15 +6,14 @@ namespace game {
 
 GP_REGISTER(GateLerp, "GateLerp", "GateLerp") {
     t.Field("bar", &GateLerp::bar);
-    t.Field("closedPosition", &GateLerp::closedPosition);
-    t.Field("openPosition", &GateLerp::openPosition);
+    t.Field("lockMark", &GateLerp::lockMark);
+    t.Field("openScale", &GateLerp::openScale);
 }
 
 void GateLerp::_Lerp(float value, bool /*event*/) {
-    if (!bar) return;
-    float p = std::clamp(value, 0.0f, 1.0f);
-    bar->set_localPosition(engine::Vector3::Lerp(closedPosition, openPosition, p));
-    bar->set_localScale({1, 1 - 0.9f * p, 1});
+    const float p = std::clamp(value, 0.0f, 1.0f);
+    if (bar) bar->set_localScale(engine::Vector3::Lerp(engine::Vector3::One(), openScale, p));
+    if (lockMark) lockMark->set_localScale(engine::Vector3::One() * (1 - p));
 }
 
 }  // namespace game

@@ -74,6 +74,11 @@ bool LevelJsonData::Verify(std::vector<std::string>& problems) const {
         fail("the grid is " + size + ": rows and columns must be at least 1");
         return false;
     }
+    // Bounded so that the HUD's sums (three seconds a move, extra moves) stay in range.
+    if (moveCount < 0 || moveCount > kMaxMoveCount)
+        fail("moveCount " + std::to_string(moveCount) + " lies outside 0.." + std::to_string(kMaxMoveCount));
+    if (levelTime < 0 || levelTime > kMaxLevelTime)
+        fail("levelTime " + std::to_string(levelTime) + " lies outside 0.." + std::to_string(kMaxLevelTime));
     const long long cells = static_cast<long long>(gridNumRows) * gridNumColumns;
     if (cells > kMaxCells)
         fail("the grid is " + size + " = " + std::to_string(cells) + " cells, more than " + std::to_string(kMaxCells));

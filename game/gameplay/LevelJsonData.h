@@ -40,6 +40,8 @@ struct LevelJsonData {
 
     /// The most cells a board holds (the grid search's cell pool).
     static constexpr int kMaxCells = 100;
+    static constexpr int kMaxMoveCount = 9999;     ///< Moves a record may allow.
+    static constexpr int kMaxLevelTime = 24 * 3600;  ///< Seconds a record may carry.
 
     int levelType = 0;  ///< Carried, not read.
     int moveCount = 0;  ///< Moves allowed; 0 means 999.

@@ -10,13 +10,14 @@
 #include "game/data/CarAssets.h"
 #include "game/foundation/AnimationCurveManager.h"
 #include "game/foundation/BehaviourExtensionMethods.h"
-#include "game/framework/PoolManager.h"
 #include "game/framework/SoundHelper.h"
 #include "game/framework/UpdaterManager.h"
 #include "game/framework/VibrationController.h"
 #include "game/gameplay/GameEffectAsset.h"
 #include "game/gameplay/GameManager.h"
+#include "game/gameplay/PieceTint.h"
 #include "game/gameplay/PoolNode_TweenPlayer.h"
+#include "game/gameplay/TakePiece.h"
 
 namespace game {
 
@@ -25,15 +26,6 @@ GP_REGISTER(PoolNode_MoveAgent, "PoolNode_MoveAgent", "PoolNode_MoveAgent") {
 }
 
 namespace {
-
-/// A pooled piece, or null when the pool has none left (or there is no pool).
-template <class T>
-T* Draw(std::string_view path) {
-    auto* pools = PoolManager::instance.get();
-    if (!pools) return nullptr;
-    PoolNode* node = pools->Get(path);
-    return node ? dynamic_cast<T*>(node) : nullptr;
-}
 
 void Sound(SoundPack id, float volume = 1) {
     if (auto* s = SoundHelper::I.get()) s->PlaySound(id, false, volume);
@@ -68,7 +60,7 @@ void PoolNode_MoveAgent::Recycle(bool _isChangeParent) {
 
 void PoolNode_MoveAgent::LoadModel(const data::CarAssets& car) {
     if (model) model->Recycle();
-    model = Draw<PoolNode_MoveModel>(car.car);
+    model = TakePiece<PoolNode_MoveModel>(car.car);
     _LightAsset = car.light;
     transform()->set_rotation(engine::Quaternion::Identity());  // forward = world +z
     auto* m = model.get();
@@ -79,6 +71,23 @@ void PoolNode_MoveAgent::LoadModel(const data::CarAssets& car) {
     m->transform()->set_localScale(engine::Vector3::One());
     m->set_isEnding(false);
     if (text && m->PointText) text->transform()->set_position(m->PointText->position());
+}
+
+void PoolNode_MoveAgent::set_Content(const std::string& value) {
+    engine::TextMesh* label = text.get();
+    if (!label) return;
+    if (labelFontSize_ <= 0) labelFontSize_ = label->fontSize;
+    label->set_text(value);
+    label->fontSize = labelFontSize_;
+    label->ForceMeshUpdate();
+    // Long row or column names ("AA10") shrink to the label's width rather than spill over the car.
+    const float width = label->layout().bounds().width;
+    if (width > label->rectSize.x && width > 0) label->fontSize = labelFontSize_ * label->rectSize.x / width;
+}
+
+void PoolNode_MoveAgent::SetPaint(const engine::Color& paint) {
+    if (model) model->SetPaint(paint);
+    if (text) text->color = PieceTint::InkOn(paint);
 }
 
 void PoolNode_MoveAgent::InitAgent(const Vector2Int& cell, const Vector2Int& target, const std::string& label,
@@ -95,7 +104,7 @@ void PoolNode_MoveAgent::InitAgent(const Vector2Int& cell, const Vector2Int& tar
 void PoolNode_MoveAgent::Play() {
     auto* m = model.get();
     if (!Smoke || !Smoke->isLive) {
-        Smoke = Draw<PoolNode_RecordTransform>(GameEffectAsset::Game_CarSmoking);
+        Smoke = TakePiece<PoolNode_RecordTransform>(GameEffectAsset::Game_CarSmoking);
         if (auto* s = Smoke.get()) {
             s->transform()->SetParent(m && m->PointTrail ? m->PointTrail.get() : transform(), false);
             s->ApplyByRecord();
@@ -104,7 +113,7 @@ void PoolNode_MoveAgent::Play() {
     }
     if (m) m->SetAnimating(true);
     if (!Light && !_LightAsset.empty()) {
-        Light = Draw<PoolNode_RecordTransform>(_LightAsset);
+        Light = TakePiece<PoolNode_RecordTransform>(_LightAsset);
         if (auto* l = Light.get()) {
             l->transform()->SetParent(m && m->PointLight ? m->PointLight.get() : transform(), false);
             l->ApplyByRecord();
@@ -147,7 +156,7 @@ void PoolNode_MoveAgent::Move(const std::vector<engine::Vector3>& points, const 
     if (Key) Key->OnMove(board);
     Sound(SoundPack::game_move, kMoveVolume);
     if (PathLine && PathLine->isLive) PathLine->Recycle();
-    PathLine = Draw<PoolNode_Line>(GameEffectAsset::Game_PathLine);
+    PathLine = TakePiece<PoolNode_Line>(GameEffectAsset::Game_PathLine);
     if (auto* line = PathLine.get()) {
         line->transform()->set_position(transform()->position() + engine::Vector3{0, kLineLift, 0});
         line->BuildLine(Points);
@@ -239,7 +248,7 @@ void PoolNode_MoveAgent::OnEndEffect(bool effect) {
     const engine::Vector3 at = transform()->position();
     if (isArrive()) {
         if (!effect) return;
-        if (auto* fx = Draw<PoolNode>(GameEffectAsset::Game_ParkingComplete))
+        if (auto* fx = TakePiece<PoolNode>(GameEffectAsset::Game_ParkingComplete))
             fx->transform()->set_position(at);
         Sound(SoundPack::game_parking_right);
         if (auto* v = VibrationController::instance.get()) v->Impact(HapticTypes::LightImpact);
@@ -247,11 +256,11 @@ void PoolNode_MoveAgent::OnEndEffect(bool effect) {
             this, 0.5f,
             [at] {
                 auto emoji = GameEffectAsset::Game_Emoji[static_cast<size_t>(engine::Random::Range(0, 5))];
-                if (auto* fx = Draw<PoolNode>(emoji)) fx->transform()->set_position(at);
+                if (auto* fx = TakePiece<PoolNode>(emoji)) fx->transform()->set_position(at);
             },
             false);
     } else if (manager->IsSite(Pos)) {
-        if (auto* tip = Draw<PoolNode_TweenPlayer>(GameEffectAsset::Game_ErrorParking)) {
+        if (auto* tip = TakePiece<PoolNode_TweenPlayer>(GameEffectAsset::Game_ErrorParking)) {
             tip->transform()->set_position(at);
             tip->Play();
         }

@@ -59,9 +59,10 @@ public:
     bool isArriveOnFuture() const { return (status == 1 ? dest : Pos) == TargetPos; }
     const std::string& LightAsset() const { return _LightAsset; }
     std::string Content() const { return text ? text->text() : std::string(); }
-    void set_Content(const std::string& value) {
-        if (text) text->set_text(value);
-    }
+    /// Sets the label, shrunk to the width of its rectangle when it is longer than that.
+    void set_Content(const std::string& value);
+    /// Paints the car model and gives the label the ink that reads best on that paint.
+    void SetPaint(const engine::Color& paint);
 
     void OnActive() override;
     void Recycle(bool _isChangeParent = false) override;
@@ -87,6 +88,7 @@ private:
     void PrepareSegment(int i);
     void ArriveCheck();
     engine::Vector3 BoardPosition(const Vector2Int& cell) const;
+    float labelFontSize_ = 0;  ///< The template's label size, before any fitting.
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
+#include "game/gameplay/PieceTint.h"
 
 namespace game {
 
@@ -27,6 +28,10 @@ void PoolNode_MoveModel::set_isEnding(bool value) {
 
 void PoolNode_MoveModel::SetAnimating(bool value) {
     if (Animator) Animator->set_enabled(value);
+}
+
+void PoolNode_MoveModel::SetPaint(const engine::Color& color) {
+    for (auto* tint : gameObject()->GetComponentsInChildren<PieceTint>(true)) tint->SetColor(color);
 }
 
 }  // namespace game

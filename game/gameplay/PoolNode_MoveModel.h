@@ -32,6 +32,8 @@ public:
     void set_isEnding(bool value);
     /// Enables the car animation while its agent is selected or moving.
     void SetAnimating(bool value);
+    /// Paints every tinted part of the model (its PieceTint components) in `color`.
+    void SetPaint(const engine::Color& color);
 };
 
 }  // namespace game

@@ -1,13 +1,13 @@
 // sdk/analytics/AnalyticsService.cpp
 #include "sdk/analytics/AnalyticsService.h"
 
-#include <fstream>
 #include <map>
 #include <stdexcept>
 
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace sdk {
 
@@ -41,15 +41,10 @@ void AnalyticsService::Send(std::string_view call, nlohmann::json fields) {
     line["utc"] = engine::Clock::Current().NowUtcSeconds();
     if (fields.is_object())
         for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
-    const auto path = file();
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    std::ofstream out(path, std::ios::app);
-    if (!out) {
-        engine::Log::Warning("Analytics " + name_ + ": cannot write " + path.string());
-        return;
-    }
-    out << line.dump() << '\n';
+    // Invalid UTF-8 in a field becomes U+FFFD rather than losing the call.
+    if (!engine::AtomicFile::AppendLine(file(), line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+                                        kRotateBytes))
+        engine::Log::Warning("Analytics " + name_ + ": the call " + std::string(call) + " was not recorded");
 }
 
 }  // namespace sdk

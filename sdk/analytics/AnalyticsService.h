@@ -1,5 +1,6 @@
 // sdk/analytics/AnalyticsService.h
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -9,9 +10,13 @@ namespace sdk {
 
 /// One analytics SDK on a desktop: every call is appended as one JSON line
 /// ({"call": ..., "utc": ..., fields...}) to analytics/<name>.jsonl in the data folder.
-/// Keys are never written: Initialize records only whether one was given.
+/// Keys are never written: Initialize records only whether one was given. A file that
+/// reaches kRotateBytes becomes <name>.jsonl.1 (one older file is kept), so the folder
+/// stays bounded however long the game is played.
 class AnalyticsService {
 public:
+    static constexpr std::size_t kRotateBytes = 4u * 1024 * 1024;
+
     explicit AnalyticsService(std::string name) : name_(std::move(name)) {}
 
     /// The process-wide service of that name ("facebook", "gameanalytics", "tenjin", "talkingdata").

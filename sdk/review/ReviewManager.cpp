@@ -1,13 +1,13 @@
 // sdk/review/ReviewManager.cpp
 #include "sdk/review/ReviewManager.h"
 
-#include <fstream>
 #include <limits>
 
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace sdk {
 
@@ -24,10 +24,8 @@ std::filesystem::path ReviewManager::LogFile() {
 std::shared_ptr<ReviewOperation> ReviewManager::Start(const char* step, const std::string& error) {
     const std::string line = std::string("Review ") + step + (error.empty() ? "" : " error " + error);
     engine::Log::Info(line);
-    std::error_code ec;
-    std::filesystem::create_directories(LogFile().parent_path(), ec);
-    if (std::ofstream out(LogFile(), std::ios::app); out)
-        out << engine::Clock::Current().NowUtcSeconds() << ' ' << line << '\n';
+    engine::AtomicFile::AppendLine(LogFile(), std::to_string(engine::Clock::Current().NowUtcSeconds()) + ' ' + line,
+                                   kLogRotateBytes);
     const double due = script.silent ? std::numeric_limits<double>::infinity()
                                      : engine::Time::realtimeSinceStartup + script.delaySeconds;
     return std::make_shared<ReviewOperation>(due, error);

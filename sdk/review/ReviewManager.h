@@ -1,5 +1,6 @@
 // sdk/review/ReviewManager.h
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -37,6 +38,7 @@ public:
     std::shared_ptr<ReviewOperation> RequestReviewFlow();
     std::shared_ptr<ReviewOperation> LaunchReviewFlow();
 
+    static constexpr std::size_t kLogRotateBytes = 1024 * 1024;  ///< review.log becomes review.log.1 past this
     static std::filesystem::path LogFile();
 
 private:

@@ -8,7 +8,7 @@ namespace {
 TEST(AppOptions, ParsesEveryFlag) {
     std::string error;
     auto o = AppOptions::Parse({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--content", "c",
-                                "--size", "720x1280", "--screenshot", "out.png", "--autoplay", "3"},
+                                "--size", "720x1280", "--screenshot", "out.png", "--autoplay", "3", "--verbose"},
                                error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -19,6 +19,7 @@ TEST(AppOptions, ParsesEveryFlag) {
     EXPECT_EQ(o->height, 1280);
     EXPECT_EQ(o->screenshot, "out.png");
     EXPECT_EQ(o->autoplay, 3);
+    EXPECT_TRUE(o->verbose);
 }
 
 TEST(AppOptions, WithoutAutoplayNoBotPlays) {
@@ -26,6 +27,7 @@ TEST(AppOptions, WithoutAutoplayNoBotPlays) {
     auto o = AppOptions::Parse({"--headless"}, error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->autoplay, 0);
+    EXPECT_FALSE(o->verbose);
 }
 
 TEST(AppOptions, RefusesBadArgumentsWithAMessage) {

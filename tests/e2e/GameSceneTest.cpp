@@ -1,10 +1,13 @@
 // The "Game" scene from content: after the boot the first level is chosen and built on the
-// board, the flow is bound to it, and the camera is fitted so that every cell is on screen.
+// board, the flow is bound to it, and the camera is fitted so that every cell lies inside
+// the HUD's board area.
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "game/gameplay/GameSceneBinder.h"
+#include "engine/ui/RectTransform.h"
+#include "game/gameplay/GameUIBase.h"
+#include "game/gameplay/LevelGroundConfig_Game.h"
 #include "game/gameplay/LevelJsonData.h"
 #include "tests/e2e/GameBoot.h"
 
@@ -33,28 +36,35 @@ TEST(GameSceneTest, TheFirstLevelIsBuiltAndFramedOnScreen) {
         ASSERT_TRUE(GameBoot::Controller());
         EXPECT_EQ(GameBoot::Controller()->manager.AgentCount(), static_cast<int>(board->MoveAgents.size()))
             << "the flow's board calls reach the scene's board";
-        EXPECT_FLOAT_EQ(board->camera->orthographicSize,
-                        game::GameSceneBinder::FitSize(board->levelData->gridNumRows, board->levelData->gridNumColumns,
-                                                       board->Space.x, board->Space.z, board->camera->aspect(), 0.75f));
+        ASSERT_TRUE(board->GameUI && board->GameUI->GameArea);
+        engine::Vector3 corners[4];
+        board->GameUI->GameArea->GetWorldCorners(corners);
+        EXPECT_GT(corners[0].x, 0);
+        EXPECT_LT(corners[2].x, engine::Screen::width);
 
         const game::LevelJsonData& level = *board->levelData;
         for (int r = 0; r < level.gridNumRows; ++r)
             for (int c = 0; c < level.gridNumColumns; ++c) {
                 const engine::Vector3 p = board->camera->WorldToScreenPoint(board->CalcPosWorld({r, c}));
-                EXPECT_TRUE(p.x > 0 && p.x < engine::Screen::width && p.y > 0 && p.y < engine::Screen::height)
+                EXPECT_TRUE(p.x > corners[0].x && p.x < corners[2].x && p.y > corners[0].y && p.y < corners[2].y)
                     << "cell " << r << "," << c << " at " << p.x << "," << p.y;
             }
     }
     fs::remove_all(data);
 }
 
-// Every shipped size fits: the widest and the tallest boards keep their margin on screen.
-TEST(GameSceneTest, TheCameraFitKeepsEveryShippedSizeOnScreen) {
-    const float aspect = 540.0f / 960.0f;
-    for (auto [rows, columns] : {std::pair{3, 3}, {8, 8}, {8, 6}, {7, 8}, {5, 5}}) {
-        const float size = game::GameSceneBinder::FitSize(rows, columns, 1, 1, aspect, 0.75f);
-        EXPECT_GE(size, rows / 2.0f + 0.75f - 1e-4f) << rows << "x" << columns;
-        EXPECT_GE(size * aspect, columns / 2.0f + 0.75f - 1e-4f) << rows << "x" << columns;
+// Every shipped size fits its area: the board's width and height both lie inside the view
+// part that the area takes, and a small board is never blown up past the smallest view.
+TEST(GameSceneTest, TheOrthographicFitKeepsEveryShippedSizeInsideTheArea) {
+    const float screenW = 540, screenH = 960, areaW = 480, areaH = 600;
+    for (auto [rows, columns] : {std::pair{3, 3}, {8, 8}, {8, 6}, {7, 8}, {5, 5}, {10, 10}}) {
+        const float size = game::LevelGroundConfig_Game::OrthographicSize(static_cast<float>(columns),
+                                                                          static_cast<float>(rows), areaW, areaH,
+                                                                          screenW, screenH);
+        const float pixelsPerUnit = screenH / (2 * size);
+        EXPECT_LE(columns * pixelsPerUnit, areaW + 1e-3f) << rows << "x" << columns;
+        EXPECT_LE(rows * pixelsPerUnit, areaH + 1e-3f) << rows << "x" << columns;
+        EXPECT_GE(size, game::LevelGroundConfig_Game::kMinOrthographicSize) << rows << "x" << columns;
     }
 }
 

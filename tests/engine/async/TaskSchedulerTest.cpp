@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -417,3 +418,46 @@ TEST(TaskSchedulerStop, OwnedTaskEndsWhileItsOwnerStillExists) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine::test {
+namespace {
+
+template <class P>
+concept Waitable = requires(P p) { WaitUntil(std::move(p)); };
+
+// A predicate that owns what it captures cannot be written (the compiler would free it twice);
+// one that refers to the coroutine's own copy can.
+static_assert(!Waitable<decltype([p = std::make_shared<int>(0)] { return *p > 0; })>);
+static_assert(!Waitable<decltype([s = std::string("x")] { return s.empty(); })>);
+static_assert(Waitable<decltype([p = static_cast<std::shared_ptr<int>*>(nullptr)] { return **p > 0; })>);
+static_assert(Waitable<decltype([n = 3] { return n > 2; })>);
+
+Task WaitOnShared(std::shared_ptr<int> counter, bool& done) {
+    co_await WaitUntil([&counter] { return *counter >= 2; });
+    done = true;
+}
+
+TEST_F(TaskSchedulerTest, AWaitOnASharedValueKeepsItAliveUntilTheTaskEnds) {
+    auto counter = std::make_shared<int>(0);
+    bool done = false;
+    StartTask(WaitOnShared(counter, done));
+    EXPECT_EQ(counter.use_count(), 2);  // the test's and the task's
+    for (int i = 0; i < 3; ++i) {
+        ++*counter;
+        Frame();
+    }
+    EXPECT_TRUE(done);
+    EXPECT_EQ(counter.use_count(), 1);
+
+    // Stopped while waiting: the task's copy is released once.
+    bool never = false;
+    *counter = -10;
+    TaskHandle waiting = StartTask(WaitOnShared(counter, never));
+    Frame();
+    waiting.Stop();
+    EXPECT_FALSE(never);
+    EXPECT_EQ(counter.use_count(), 1);
+}
+
+}  // namespace
+}  // namespace engine::test

@@ -1,6 +1,8 @@
 // tests/game/foundation/SceneExtensionMethodsTest.cpp
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
+
 #include <memory>
 #include <stdexcept>
 
@@ -180,6 +182,21 @@ TEST_F(SceneExtensionMethodsTest, MoveBySpeedLastsDistanceOverSpeed) {
     EXPECT_NEAR(go->transform()->position().x, 5.0f, 1e-4f);
     Frames(4, 0.25f);
     EXPECT_EQ(go->transform()->position(), (engine::Vector3{10, 0, 0}));
+}
+
+TEST_F(SceneExtensionMethodsTest, MoveBySpeedNotAboveZeroArrivesAtOnceWithAWarning) {
+    for (float speed : {0.0f, -2.0f}) {
+        engine::CapturingLogSink log;
+        engine::GameObject* go = engine::GameObject::Create("Go");
+        bool completed = false;
+        engine::Tween tween = T::DOMoveBySpeed(go->transform(), {10, 0, 0}, speed);
+        tween.OnComplete([&] { completed = true; });
+        EXPECT_EQ(tween.Duration(), 0.0f) << speed;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "DOMoveBySpeed")) << speed;
+        Frames(1, 0.25f);
+        EXPECT_EQ(go->transform()->position(), (engine::Vector3{10, 0, 0})) << speed;
+        EXPECT_TRUE(completed) << speed;
+    }
 }
 
 TEST_F(SceneExtensionMethodsTest, TweenShortcutsTakeTheirStartAtTheCall) {

@@ -56,6 +56,25 @@ TEST_F(AudioTest, OneShotNodeReturnsToThePoolTheFrameAfterItsClipEnds) {
     EXPECT_EQ(audio->GetCacheCount(), 1);
 }
 
+TEST_F(AudioTest, ANodeReusedAfterAPointSoundPlaysFlatAndOnce) {
+    int looped = audio->PlaySoundAtPoint(win, {1, 2, 3}, true);
+    AudioNode* node = audio->GetPlayingNode(looped);
+    ASSERT_NE(node, nullptr);
+    engine::Ref<engine::AudioSource> source = node->player;
+    EXPECT_TRUE(source->loop);
+    EXPECT_EQ(source->spatialBlend, 1);
+    audio->Stop(looped);
+    Frame();
+    ASSERT_EQ(audio->GetCacheCount(), 1);
+
+    int flat = audio->PlaySound2D(click);  // takes the same node from the pool
+    ASSERT_EQ(audio->GetPlayingNode(flat)->player.get(), source.get());
+    EXPECT_FALSE(source->loop);
+    EXPECT_EQ(source->spatialBlend, 0);
+    Seconds(click->length() + 0.1f);
+    EXPECT_EQ(audio->GetPlayingNode(flat), nullptr) << "a one-shot ends";
+}
+
 TEST_F(AudioTest, NothingPlaysWithoutAClipOrWhileMuted) {
     EXPECT_EQ(audio->PlaySound2D(nullptr), -1);
     EXPECT_EQ(audio->PlaySoundAtPoint_Node(nullptr, {1, 2, 3}), nullptr);

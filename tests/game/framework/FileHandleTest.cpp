@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "game/framework/FileHandle.h"
 
@@ -17,11 +18,16 @@ namespace fs = std::filesystem;
 struct FileHandleTest : ::testing::Test {
     FileHandle& files = FileHandle::instance();
     fs::path root = fs::temp_directory_path() / ("gp-files-" + std::to_string(::getpid()));
+    fs::path previousData = engine::Application::persistentDataPath;
     FileHandleTest() {
         fs::remove_all(root);
         fs::create_directories(root);
+        engine::Application::persistentDataPath = root;
     }
-    ~FileHandleTest() override { fs::remove_all(root); }
+    ~FileHandleTest() override {
+        engine::Application::persistentDataPath = previousData;
+        fs::remove_all(root);
+    }
     std::string At(const std::string& rel) const { return (root / rel).string(); }
 };
 
@@ -91,6 +97,39 @@ TEST_F(FileHandleTest, CleanFolderDeletesFilesAndFoldersThatHoldFiles) {
     EXPECT_TRUE(log.Contains("delete: " + At("c/locked")));
     EXPECT_TRUE(files.DeleteFolder(At("c")));
     EXPECT_FALSE(fs::exists(At("c")));
+}
+
+TEST_F(FileHandleTest, FoldersOutsideTheDataFolderAreNeitherCleanedNorDeleted) {
+    // A sibling whose name starts like the data folder's, reached in several ways.
+    const fs::path outside = root.string() + "-outside";
+    fs::create_directories(outside / "sub");
+    files.WriteText((outside / "keep").string(), "k");
+    files.WriteText((outside / "sub" / "keep").string(), "k");
+    fs::create_directory_symlink(outside, root / "link");
+    files.WriteText(At("progress.json"), "{}");
+    for (const std::string& path : {outside.string(), At("../" + outside.filename().string()), At("link"),
+                                    At("link/sub"), root.string(), At("."), std::string("/")}) {
+        engine::CapturingLogSink log;
+        files.CleanFolder(path);
+        EXPECT_FALSE(files.DeleteFolder(path)) << path;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "not inside the data folder")) << path;
+    }
+    EXPECT_TRUE(fs::exists(outside / "keep") && fs::exists(outside / "sub" / "keep"));
+    EXPECT_TRUE(fs::exists(At("progress.json")));
+
+    engine::Application::persistentDataPath.clear();  // no data folder: nothing is inside it
+    files.CreateDirectory(At("x"));
+    EXPECT_FALSE(files.DeleteFolder(At("x")));
+    fs::remove_all(outside);
+}
+
+TEST_F(FileHandleTest, TextIsReadInItsEncoding) {
+    files.WriteText(At("latin1.txt"), "caf\xE9 \xA3" "5");
+    EXPECT_EQ(files.ReadAllString(At("latin1.txt"), TextEncoding::Latin1), "caf\u00e9 \u00a3" "5");
+    EXPECT_EQ(files.ReadAllString(At("latin1.txt"), TextEncoding::UTF8), "caf\xE9 \xA3" "5");  // bytes as they are
+    files.WriteText(At("utf8.txt"), "caf\u00e9");
+    EXPECT_EQ(files.ReadAllString(At("utf8.txt")), "caf\u00e9");
+    EXPECT_EQ(files.ReadAllString(At("missing.txt"), TextEncoding::Latin1), "");
 }
 
 }  // namespace

@@ -55,6 +55,23 @@ struct ResFlowLoaderTest : ::testing::Test {
     }
 };
 
+TEST_F(ResFlowLoaderTest, AStepWithoutABudgetHandsOutOneAFrameAndSaysSo) {
+    for (int budget : {0, -3}) {
+        progress.calls.clear();
+        log.Clear();
+        ResFlowLoader flow(&progress);
+        flow.Add("Effect/Smoke", 2, budget);
+        flow.Add("Game/Bomb", 1, budget, true, pools->transform());
+        bool done = false;
+        flow.Begin([&] { done = true; });
+        EXPECT_EQ(res->frameLoadNum, 1) << budget;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Effect/Smoke")) << budget;
+        Frames(10);
+        EXPECT_TRUE(done) << budget;
+        EXPECT_EQ(progress.calls.back(), "all") << budget;
+    }
+}
+
 TEST_F(ResFlowLoaderTest, StepsRunOneAfterAnotherWithTheirOwnBudgets) {
     engine::GameObject* board = engine::GameObject::Create("Board");
     ResFlowLoader flow(&progress);

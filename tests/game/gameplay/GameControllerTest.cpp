@@ -1,6 +1,8 @@
 // tests/game/gameplay/GameControllerTest.cpp
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <vector>
 
 #include "FlowFixture.h"
@@ -84,6 +86,18 @@ TEST_F(GameControllerTest, WinPaysCoinsAndHammersAndPassesTheLevelSavedAtOnce) {
     EXPECT_EQ(engine::KeyValueStore::Main().GetInt("Money", -1), money + 50);
     LevelSetting::GetInstance()->Init();
     EXPECT_EQ(LevelSetting::GetInstance()->GetLevelId(LevelType::Normal), 1);
+}
+
+TEST_F(GameControllerTest, AWinOnSavedCountsAtTheirLimitKeepsThemThere) {
+    GameDefine::money = INT_MAX;
+    flow.building->BuildHammer = INT_MAX;
+    levels().SetLevelId(LevelType::Normal, INT_MAX, false);
+    test::FlowWorld::Post("GameStart");
+    test::FlowWorld::Post("GameWin");
+    EXPECT_EQ(controller->status, 102);
+    EXPECT_EQ(GameDefine::money, INT_MAX);
+    EXPECT_EQ(flow.building->BuildHammer, INT_MAX);
+    EXPECT_EQ(levels().GetLevelId(LevelType::Normal), INT_MAX);
 }
 
 TEST_F(GameControllerTest, PauseAndResumeAfterAWinPayNothingMore) {

@@ -85,6 +85,9 @@ TEST(LevelConfigDataTest, EveryRuleRefusesABrokenRecord) {
          [](json& r) { r["obstacles"] = {{{"KeyPos", {{"x", 0}, {"y", 0}}}, {"ObstaclePos", {{{"x", 1}, {"y", 7}}}}}}; },
          "ObstaclePos[0] (1, 7) lies outside"},
         {"member of the wrong type", [](json& r) { r["grid"] = "none"; }, "expected an array"},
+        {"a billion moves", [](json& r) { r["moveCount"] = 1000000000; }, "moveCount 1000000000 lies outside 0..9999"},
+        {"negative moves", [](json& r) { r["moveCount"] = -1; }, "moveCount -1 lies outside"},
+        {"time past a day", [](json& r) { r["levelTime"] = 2147483647; }, "levelTime 2147483647 lies outside"},
     };
     for (const Case& c : cases) {
         json broken = GoodRecord();
