@@ -46,6 +46,15 @@ TEST(AppOptions, RefusesBadArgumentsWithAMessage) {
         {{"--autoplay", "0"}, "at least 1"},
         {{"--autoplay", "-2"}, "at least 1"},
         {{"--autoplay", "three"}, "three"},
+        {{"--frames", "-0"}, "'-0'"},
+        {{"--frames", "+5"}, "'+5'"},
+        {{"--frames", " 5"}, "' 5'"},
+        {{"--frames", "99999999999999999999"}, "whole number"},
+        {{"--autoplay", "2147483648"}, "at least 1"},
+        {{"--size", "-64x100"}, "between"},
+        {{"--data-dir", ""}, "--data-dir needs a path"},
+        {{"--content", ""}, "--content needs a path"},
+        {{"--screenshot", ""}, "--screenshot needs a path"},
     };
     for (const auto& c : cases) {
         std::string error;
