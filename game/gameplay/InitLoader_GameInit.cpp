@@ -11,6 +11,7 @@
 #include "game/data/SettingNode_HeadInfo.h"
 #include "game/data/SettingNode_PlayerSetting.h"
 #include "game/data/SettingNode_Shop.h"
+#include "game/foundation/ScreenShoter.h"
 #include "game/foundation/TimeTools.h"
 #include "game/foundation/TimerCountdown.h"
 #include "game/framework/SoundHelper.h"
@@ -31,6 +32,8 @@ void InitLoader_GameInit::Logic() {
     }
     GameHelper::ReadData();
     LevelSetting::GetInstance()->Init();
+    // Screenshots are named after the level label of the level type being played.
+    ScreenShoter::LevelLabel = &GameHelper::LevelFormat;
     PellAdHelper::Init();
     if (SoundHelper* sound = SoundHelper::I.get()) {
         sound->MusicChange(GameDefine::isMusicOn);
