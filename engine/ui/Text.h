@@ -35,6 +35,17 @@ public:
     bool richText() const { return richText_; }
     void set_richText(bool v);
 
+    /// This text's own copy of its font material, made on first use and kept as its
+    /// material, for outline and underlay values; null without a font.
+    Material* fontMaterial();
+    /// The outline around the glyphs ("_OutlineWidth", 0 for none) and its colour
+    /// ("_OutlineColor"), written into the text's own font material.
+    float outlineWidth() const { return outlineWidth_; }
+    void set_outlineWidth(float width);
+    const Color& outlineColor() const { return outlineColor_; }
+    void set_outlineColor(const Color& color);
+
+    void Awake() override;
     Material* materialForRendering() const override;
     std::shared_ptr<Texture> mainTexture() const override;
     /// The layout of the last rebuild.
@@ -58,6 +69,10 @@ private:
     bool wrap_ = true;
     float lineSpacing_ = 1.0f;
     bool richText_ = true;
+    float outlineWidth_ = 0;
+    Color outlineColor_ = Color::Black();
+    Material* ownFontMaterial_ = nullptr;  ///< The copy fontMaterial made, while it is the material.
+    void ApplyOutline();
     TextLayout layout_;
     mutable TextLayout measure_;
 };

@@ -12,10 +12,13 @@
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/VxLerpAnimation.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/UIAnimationRoot.h"
 #include "game/framework/UIManager.h"
+#include "game/ui/UIContentRecycleScrollViewList.h"
 #include "game/ui/VxBaseButton.h"
 #include "sdk/haptics/HapticFeedback.h"
 #include "tests/e2e/GameBoot.h"
@@ -28,6 +31,28 @@ class UITapSample : public UIAnimationRoot {
     GP_OBJECT(UITapSample, UIAnimationRoot)
 };
 GP_REGISTER(UITapSample, "UITapSample", "Tests.UITapSample") {}
+
+/// A sample list: 60 rows, every third a tall one, each labelled with its row.
+class UISampleList : public UIContentRecycleScrollViewList {
+    GP_OBJECT(UISampleList, UIContentRecycleScrollViewList)
+public:
+    void Start() override { Init(60); }
+    static bool Tall(int row) { return row % 3 == 1; }
+
+protected:
+    VirtualListItem* _OnCreateItem(UIContentRecycleScrollViewList*, int row, VirtualListItem* item) override {
+        item->ItemKey = Tall(row) ? "Tall" : "Small";
+        if (UIContentScrollViewItem* t = GetItemOnly(item->ItemKey)) item->Size = t->rt()->rect().size();
+        OnCreateAfter(item->ItemKey, row);
+        return item;
+    }
+    void _OnItemChange(UIContentScrollViewItem* view, int row) override {
+        view->ItemIndex = row;
+        if (auto* go = engine::ObjectTree::Resolve(view->gameObject(), "Label"))
+            go->GetComponent<engine::Text>()->set_text("Row " + std::to_string(row));
+    }
+};
+GP_REGISTER(UISampleList, "UISampleList", "Tests.UISampleList") {}
 
 }  // namespace game
 
@@ -73,11 +98,48 @@ const char* kSampleWindow = R"({
         {"$type": "Text", "text": "Close", "fontSize": 64, "alignment": 4, "color": "#FFFFFF",
          "raycastTarget": false}]}]}]}]})";
 
-/// The shipped content with the sample window beside the game's own.
+/// A sample list window: 60 rows of two heights (140 and 380) in a scroll view of 1400.
+const char* kSampleList = R"({
+ "name": "UIListSample",
+ "components": [
+  {"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+  {"$type": "UIRoot"}
+ ],
+ "children": [
+  {"name": "Scroll", "components": [
+    {"$type": "RectTransform", "sizeDelta": [900, 1400]},
+    {"$type": "Image", "color": "#1B1E33"},
+    {"$type": "RectMask2D"},
+    {"$type": "ScrollRect", "content": {"ref": "Scroll/Content"}, "horizontal": false, "movementType": 2},
+    {"$type": "UISampleList", "scrollRect": {"ref": "Scroll"}, "Container": {"ref": "Scroll/Content"},
+     "templates": [{"item": {"ref": "Scroll/Content/Small"}}, {"item": {"ref": "Scroll/Content/Tall"}}]}
+   ],
+   "children": [
+    {"name": "Content", "components": [
+      {"$type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 0]}],
+     "children": [
+      {"name": "Small", "components": [
+        {"$type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "sizeDelta": [860, 140]},
+        {"$type": "Image", "color": "#FFC83D"},
+        {"$type": "UIContentScrollViewItem"}],
+       "children": [{"name": "Label", "components": [
+         {"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-40, 0]},
+         {"$type": "Text", "text": "", "fontSize": 56, "alignment": 3, "color": "#2B2F48", "raycastTarget": false}]}]},
+      {"name": "Tall", "components": [
+        {"$type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "sizeDelta": [860, 380]},
+        {"$type": "Image", "color": "#56B4E9"},
+        {"$type": "UIContentScrollViewItem"}],
+       "children": [{"name": "Label", "components": [
+         {"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-40, 0]},
+         {"$type": "Text", "text": "", "fontSize": 56, "alignment": 3, "color": "#FFFFFF", "raycastTarget": false}]}]}
+     ]}]}]})";
+
+/// The shipped content with the sample windows beside the game's own.
 fs::path SampleContent() {
     fs::path root = TempFolder("content");
     fs::copy(GRIDPARK_CONTENT_DIR, root, fs::copy_options::recursive);
     std::ofstream(root / "UI" / "UITapSample.json") << kSampleWindow;
+    std::ofstream(root / "UI" / "UIListSample.json") << kSampleList;
     return root;
 }
 
@@ -93,13 +155,13 @@ bool BootToBoard(GameBoot& game) {
                                60 * 20);
 }
 
-game::UIRoot* OpenSample(GameBoot& game) {
-    game::UIManager::instance->OpenUI("UITapSample");
+game::UIRoot* OpenSample(GameBoot& game, const std::string& type = "UITapSample") {
+    game::UIManager::instance->OpenUI(type);
     game::UIRoot* window = nullptr;
     game.RunUntil(
         [&] {
             for (const auto& w : game::UIManager::instance->uiList)
-                if (w && w->gameObject()->name() == "UITapSample") window = w.get();
+                if (w && w->gameObject()->name() == type) window = w.get();
             return window != nullptr;
         },
         60);
@@ -180,6 +242,62 @@ TEST(ToolkitWindowTest, ScreenshotsOfTheOpenTransitionHalfwayAndAPressedButton) 
         EXPECT_NEAR(label->color().r, 0.6f, 1e-3f);
         engine::ScriptedInput::Get().Release(press.point);
         game.Frame();
+    }
+    if (const char* keep = std::getenv("GRIDPARK_KEEP_SHOTS"); keep && *keep)
+        fs::copy(shots, keep, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::remove_all(data);
+    fs::remove_all(content);
+    fs::remove_all(shots);
+}
+
+TEST(ToolkitWindowTest, AMixedHeightListScrolledToTheMiddleDrawsEveryRowBand) {
+    const fs::path data = TempFolder("data"), content = SampleContent();
+    const fs::path shots = TempFolder("shots");
+    {
+        AppOptions options;
+        options.dataDir = data.string();
+        options.contentDir = content.string();
+        options.screenshot = (shots / "unused.png").string();
+        GameBoot game(options);
+        ASSERT_TRUE(BootToBoard(game));
+        game::UIRoot* window = OpenSample(game, "UIListSample");
+        ASSERT_NE(window, nullptr);
+        game.Frame();  // the list sets its rows up before its first frame
+        auto* list = engine::ObjectTree::Resolve(window->gameObject(), "Scroll")->GetComponent<game::UISampleList>();
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->Count, 60);
+        // A finger drags the list up, then it jumps to the middle row.
+        TapResult at = TapPointOf(FindInOpenWindows("Scroll"), "Scroll");
+        ASSERT_TRUE(at) << at.error;
+        engine::ScriptedInput::Get().Drag(at.point, {at.point.x, at.point.y + 300}, 12);
+        game.RunUntil([] { return engine::ScriptedInput::Get().idle(); }, 30);
+        game.Frame();
+        EXPECT_GT(list->Container->anchoredPosition().y, 100) << "the content followed the finger";
+        list->MovePanelToIndex(30, 0);
+        game.Frame();
+        game.Frame();
+        EXPECT_TRUE(game.Screenshot(shots / "list-middle.png"));
+
+        // Down the middle of the viewport every pixel is a row (yellow or blue), never the
+        // list's dark background: no band of the viewport is left blank.
+        engine::Vector3 c[4];
+        list->scrollRect->viewRect()->GetWorldCorners(c);
+        const int x = static_cast<int>((c[0].x + c[2].x) / 2) + 150;  // right of the labels
+        int blank = 0, rows = 0;
+        for (int y = static_cast<int>(c[0].y) + 2; y < static_cast<int>(c[2].y) - 2; ++y) {
+            auto p = GameBoot::Pixel(x, y);
+            if (p[0] < 60 && p[1] < 60 && p[2] < 80) ++blank;
+            ++rows;
+        }
+        EXPECT_GT(rows, 200);
+        EXPECT_EQ(blank, 0) << "pixels of the background between the rows";
+        // And each row that crosses the viewport holds a view of its own template.
+        const float top = list->Container->anchoredPosition().y, h = list->scrollRect->viewRect()->rect().height;
+        for (const auto& row : list->ItemList) {
+            if (row->Pos.y >= top + h || row->Pos.y + row->Size.y <= top) continue;
+            ASSERT_NE(row->BindItem(), nullptr) << "row " << row->Id;
+            EXPECT_EQ(row->BindItem()->gameObject()->name().rfind(row->ItemKey, 0), 0u) << "row " << row->Id;
+        }
     }
     if (const char* keep = std::getenv("GRIDPARK_KEEP_SHOTS"); keep && *keep)
         fs::copy(shots, keep, fs::copy_options::recursive | fs::copy_options::overwrite_existing);

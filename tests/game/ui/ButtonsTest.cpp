@@ -198,7 +198,7 @@ TEST_F(ButtonsTest, TweenButtonDrivesItsLerpToOneWhileDisabledAndToZeroOtherwise
     int fired = 0;
     VxLerpEvent e;
     e.progress = 1;
-    e.mEvent.push_back([&] { ++fired; });
+    e.mEvent.AddListener([&] { ++fired; });
     lerp->eventData.push_back(e);
     go->SetActive(false);
     auto* button = go->AddComponent<VxTweenButton>();
