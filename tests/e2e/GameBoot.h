@@ -37,7 +37,9 @@ inline fs::path TempFolder(const std::string& what) {
     return path;
 }
 
-/// One run of the game; Stop() ends it so that the same data folder can boot again.
+/// One run of the game; Stop() ends it so that the same data folder can boot again. With a
+/// screenshot path in the options it renders as `--headless --screenshot` does, through a
+/// window-less OpenGL context of the options' size, so tests can read the pixels.
 class GameBoot {
 public:
     explicit GameBoot(AppOptions options) : options_(std::move(options)) {}
