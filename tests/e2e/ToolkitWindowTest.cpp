@@ -3,6 +3,7 @@
 // answered by a finger on its game button, and seen halfway through its open transition.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -204,7 +205,9 @@ TEST(ToolkitWindowTest, ScreenshotsOfTheOpenTransitionHalfwayAndAPressedButton) 
         AppOptions options;
         options.dataDir = data.string();
         options.contentDir = content.string();
-        options.screenshot = (shots / "unused.png").string();
+        options.screenshot = (shots / "unused.png").string();  // the offscreen GL path
+        if (const char* size = std::getenv("GRIDPARK_E2E_SIZE"))  // another phone size, to look at
+            std::sscanf(size, "%dx%d", &options.width, &options.height);
         GameBoot game(options);
         ASSERT_TRUE(BootToBoard(game));
         game::UIRoot* window = OpenSample(game);
@@ -243,7 +246,7 @@ TEST(ToolkitWindowTest, ScreenshotsOfTheOpenTransitionHalfwayAndAPressedButton) 
         engine::ScriptedInput::Get().Release(press.point);
         game.Frame();
     }
-    if (const char* keep = std::getenv("GRIDPARK_KEEP_SHOTS"); keep && *keep)
+    if (const char* keep = std::getenv("GRIDPARK_E2E_SHOTS"); keep && *keep)  // a folder to keep them in
         fs::copy(shots, keep, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     fs::remove_all(data);
     fs::remove_all(content);
@@ -257,7 +260,9 @@ TEST(ToolkitWindowTest, AMixedHeightListScrolledToTheMiddleDrawsEveryRowBand) {
         AppOptions options;
         options.dataDir = data.string();
         options.contentDir = content.string();
-        options.screenshot = (shots / "unused.png").string();
+        options.screenshot = (shots / "unused.png").string();  // the offscreen GL path
+        if (const char* size = std::getenv("GRIDPARK_E2E_SIZE"))  // another phone size, to look at
+            std::sscanf(size, "%dx%d", &options.width, &options.height);
         GameBoot game(options);
         ASSERT_TRUE(BootToBoard(game));
         game::UIRoot* window = OpenSample(game, "UIListSample");
@@ -299,7 +304,7 @@ TEST(ToolkitWindowTest, AMixedHeightListScrolledToTheMiddleDrawsEveryRowBand) {
             EXPECT_EQ(row->BindItem()->gameObject()->name().rfind(row->ItemKey, 0), 0u) << "row " << row->Id;
         }
     }
-    if (const char* keep = std::getenv("GRIDPARK_KEEP_SHOTS"); keep && *keep)
+    if (const char* keep = std::getenv("GRIDPARK_E2E_SHOTS"); keep && *keep)  // a folder to keep them in
         fs::copy(shots, keep, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     fs::remove_all(data);
     fs::remove_all(content);
