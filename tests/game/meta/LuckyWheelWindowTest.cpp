@@ -43,7 +43,7 @@ struct Slot {
     int weight;
 };
 
-class LuckyWheelTest : public UiWorld {
+class LuckyWheelWindowTest : public UiWorld {
 protected:
     void SetUp() override {
         UiWorld::SetUp();
@@ -177,7 +177,7 @@ TEST(LuckyWheelRotate, PlansTheTurnOntoTheSliceCentre) {
     EXPECT_LT(UILuckyWheel::ReserveAngle(877.5f), 0);
 }
 
-TEST_F(LuckyWheelTest, ASpinRestsOnTheGrantedSliceInThePlannedTimeWithTheResultSoundAndBuzz) {
+TEST_F(LuckyWheelWindowTest, ASpinRestsOnTheGrantedSliceInThePlannedTimeWithTheResultSoundAndBuzz) {
     UILuckyWheel* w = EightSlots(3);
     w->SpinFree();
     ASSERT_TRUE(w->isRotate);
@@ -207,7 +207,7 @@ TEST_F(LuckyWheelTest, ASpinRestsOnTheGrantedSliceInThePlannedTimeWithTheResultS
     EXPECT_NEAR(WheelZ(w), 22.5f, 1e-2f);
 }
 
-TEST_F(LuckyWheelTest, ThePointerFlicksOncePerNewSliceAndSpringsBack) {
+TEST_F(LuckyWheelWindowTest, ThePointerFlicksOncePerNewSliceAndSpringsBack) {
     UILuckyWheel* w = EightSlots(0);
     ASSERT_FLOAT_EQ(w->AngleSlice, 45);
     const size_t before = Sounds();
@@ -233,7 +233,7 @@ TEST_F(LuckyWheelTest, ThePointerFlicksOncePerNewSliceAndSpringsBack) {
 
 // --- Open ---
 
-TEST_F(LuckyWheelTest, TheSliceIsAWholeNumberOfDegreesAndAnEmptyWheelIsRefused) {
+TEST_F(LuckyWheelWindowTest, TheSliceIsAWholeNumberOfDegreesAndAnEmptyWheelIsRefused) {
     struct Case {
         int slots;
         float slice;
@@ -249,7 +249,7 @@ TEST_F(LuckyWheelTest, TheSliceIsAWholeNumberOfDegreesAndAnEmptyWheelIsRefused) 
     EXPECT_TRUE(log.Contains("UI/UILuckyWheel: the wheel has no slot labels"));
 }
 
-TEST_F(LuckyWheelTest, LabelsTakeTheSlotFormatAndIcon) {
+TEST_F(LuckyWheelWindowTest, LabelsTakeTheSlotFormatAndIcon) {
     UILuckyWheel* w = Wheel({{PropItemID::Prop_UAV, 2, 10},
                              {PropItemID::Prop_Random, 1, 10},
                              {PropItemID::Power_InfinityInTime, 1800, 10},
@@ -270,7 +270,7 @@ TEST_F(LuckyWheelTest, LabelsTakeTheSlotFormatAndIcon) {
     EXPECT_EQ(icon(3), "Coin3") << "coins show the icon of 1600";
 }
 
-TEST_F(LuckyWheelTest, TheWeightedPickFollowsTheWeights) {
+TEST_F(LuckyWheelWindowTest, TheWeightedPickFollowsTheWeights) {
     UILuckyWheel* w = Wheel({{PropItemID::Money, 10, 10}, {PropItemID::Money, 20, 0}, {PropItemID::Money, 30, 90}});
     ASSERT_TRUE(w->SpinRandom);
     ASSERT_EQ(w->SpinRandom->len, 100);
@@ -279,7 +279,7 @@ TEST_F(LuckyWheelTest, TheWeightedPickFollowsTheWeights) {
     EXPECT_EQ(got, (std::array<int, 3>{10, 0, 90}));
 }
 
-TEST_F(LuckyWheelTest, BrokenContentIsRefusedAndNeverSpins) {
+TEST_F(LuckyWheelWindowTest, BrokenContentIsRefusedAndNeverSpins) {
     struct Case {
         const char* name;
         std::vector<Slot> slots;
@@ -313,7 +313,7 @@ TEST_F(LuckyWheelTest, BrokenContentIsRefusedAndNeverSpins) {
 
 // --- Buttons ---
 
-TEST_F(LuckyWheelTest, WithoutSpinsTheVideoButtonIsGreyedAndTheTipShowsZero) {
+TEST_F(LuckyWheelWindowTest, WithoutSpinsTheVideoButtonIsGreyedAndTheTipShowsZero) {
     for (int left : {0, -1}) {
         wheelNode->SpinTimes = left;
         UILuckyWheel* w = EightSlots(0);
@@ -333,7 +333,7 @@ TEST_F(LuckyWheelTest, WithoutSpinsTheVideoButtonIsGreyedAndTheTipShowsZero) {
     EXPECT_EQ(w->Text_Tip->text(), "Daily spin count:3/3");
 }
 
-TEST_F(LuckyWheelTest, PressesWhileTurningAreIgnoredAndTheLastSpinGreysTheButton) {
+TEST_F(LuckyWheelWindowTest, PressesWhileTurningAreIgnoredAndTheLastSpinGreysTheButton) {
     wheelNode->SpinTimes = 2;
     UILuckyWheel* w = EightSlots(1);
     tickets.tickets = 5;
@@ -357,7 +357,7 @@ TEST_F(LuckyWheelTest, PressesWhileTurningAreIgnoredAndTheLastSpinGreysTheButton
     EXPECT_EQ(wheelNode->SpinTimes, 0) << "never below 0";
 }
 
-TEST_F(LuckyWheelTest, WithoutAVideoOrATicketOnlyTheToastAnswers) {
+TEST_F(LuckyWheelWindowTest, WithoutAVideoOrATicketOnlyTheToastAnswers) {
     UILuckyWheel* w = EightSlots(0);
     const int spins = wheelNode->SpinTimes, money = GameDefine::money;
     w->Spin();
@@ -369,7 +369,7 @@ TEST_F(LuckyWheelTest, WithoutAVideoOrATicketOnlyTheToastAnswers) {
 
 // --- Grant first ---
 
-TEST_F(LuckyWheelTest, ThePrizeAndTheSpentSpinAreOnDiskBeforeTheWheelTurns) {
+TEST_F(LuckyWheelWindowTest, ThePrizeAndTheSpentSpinAreOnDiskBeforeTheWheelTurns) {
     wheelNode->SpinTimes = 3;
     GlobalSetting::PlayerSetting->PlayerProp_UAV = 1;
     GameDefine::money = 50;
@@ -387,7 +387,7 @@ TEST_F(LuckyWheelTest, ThePrizeAndTheSpentSpinAreOnDiskBeforeTheWheelTurns) {
     EXPECT_EQ(OnDisk("SettingNode_PlayerSetting_PlayerProp_UAV"), 3);
 }
 
-TEST_F(LuckyWheelTest, CoinsWonAreInTheStoreOnDisk) {
+TEST_F(LuckyWheelWindowTest, CoinsWonAreInTheStoreOnDisk) {
     GameDefine::money = 50;
     UILuckyWheel* w = Wheel({{PropItemID::Money, 700, 100}, {PropItemID::Prop_UAV, 2, 0}});
     w->SpinFree();
