@@ -392,6 +392,8 @@ void GameManager::AgentSelect(const Vector2Int& p) {
         SelectTarget = TakePiece<PoolNode>(GameEffectAsset::Game_ParikingTip);
     if (!SelectTarget) return;
     SelectTarget->transform()->set_position(CalcPosWorld(agent->TargetPos));
+    // The target shows the selected car's colour.
+    if (auto* tint = SelectTarget->gameObject()->GetComponent<PieceTint>()) tint->SetColor(agent->paint);
     if (auto* outline = SelectEffect.get()) {
         outline->set_isOutline(true);
         outline->transform()->set_position(CalcPosWorld(p));
