@@ -10,6 +10,7 @@
 #include "engine/input/SdlInput.h"
 #include "engine/render/Screen.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlPlatform.h"
@@ -17,14 +18,16 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneContent.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/SaveFileStore.h"
 #include "game/gameplay/GameEnter.h"
+#include "game/gameplay/UIBootError.h"
 #include "game/meta/UILoading.h"
 
 namespace gridpark {
 
-bool PrepareApplication(const AppOptions& options) {
+bool PrepareApplication(const AppOptions& options, engine::DataFolderLock* lock) {
     using engine::Application;
     Application::version = GRIDPARK_VERSION;
     Application::productName = "Gridpark";
@@ -43,6 +46,15 @@ bool PrepareApplication(const AppOptions& options) {
     if (!std::filesystem::is_directory(Application::contentPath)) {
         std::fprintf(stderr, "gridpark: no content folder at %s\n", Application::contentPath.string().c_str());
         return false;
+    }
+    if (lock) {
+        std::string error;
+        if (!lock->Acquire(Application::persistentDataPath, error)) {
+            std::fprintf(stderr, "gridpark: %s\n", error.c_str());
+            return false;
+        }
+        // Only now is no other process writing here: a temporary file is a killed write's.
+        engine::AtomicFile::RemoveStaleTemporaries(Application::persistentDataPath);
     }
     engine::Resources::SetContentRoot(Application::contentPath);
     engine::RenderContent::Install();
@@ -72,7 +84,11 @@ bool LoadLaunchScene() {
         engine::Log::Error("The content has no scenes in its build list");
         return false;
     }
-    return scenes.LoadScene(0);
+    if (!scenes.LoadScene(0)) return false;
+    // A launch scene built in part cannot boot the game: say what is broken on the screen.
+    if (engine::Scene* scene = scenes.GetActiveScene(); scene && !scene->buildError().empty())
+        game::UIBootError::Show(scene->buildError());
+    return true;
 }
 
 bool FinishRun(const AppOptions& options, engine::Platform&) {

@@ -16,6 +16,7 @@ struct AppOptions {
     int height = 960;
     std::string screenshot;     ///< Write the last frame here as PNG.
     int autoplay = 0;           ///< >0: a bot plays this many levels, then the run ends.
+    bool verbose = false;       ///< Information lines of the log on the console too.
     bool help = false;
 
     /// Parses argv; on a bad argument returns nothing and sets `error`.

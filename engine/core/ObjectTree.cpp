@@ -1,6 +1,7 @@
 #include "engine/core/ObjectTree.h"
 
 #include <charconv>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,10 @@
 
 namespace engine {
 
+namespace {
+constexpr int kLayerCount = 32;  ///< Layers are bits of a camera's culling mask.
+}  // namespace
+
 struct ObjectTree::Builder {
     FieldReadContext& ctx;
     std::vector<std::unique_ptr<GameObject>> made;
@@ -25,12 +30,36 @@ struct ObjectTree::Builder {
             ctx.Error("expected an object node");
             return nullptr;
         }
-        auto owned = std::make_unique<GameObject>(node.value("name", std::string("GameObject")));
+        // Each member is checked for its type, so a damaged file reports where it is damaged
+        // and builds the rest (the name falls back) instead of throwing out of the build.
+        std::string name = "GameObject";
+        if (auto it = node.find("name"); it != node.end()) {
+            if (it->is_string())
+                name = it->get<std::string>();
+            else
+                MemberError("name", "expected a text");
+        }
+        auto owned = std::make_unique<GameObject>(std::move(name));
         GameObject* go = owned.get();
         made.push_back(std::move(owned));
-        if (auto it = node.find("active"); it != node.end() && it->is_boolean()) go->activeSelf_ = it->get<bool>();
-        if (auto it = node.find("tag"); it != node.end() && it->is_string()) go->set_tag(it->get<std::string>());
-        if (auto it = node.find("layer"); it != node.end() && it->is_number_integer()) go->set_layer(it->get<int>());
+        if (auto it = node.find("active"); it != node.end()) {
+            if (it->is_boolean())
+                go->activeSelf_ = it->get<bool>();
+            else
+                MemberError("active", "expected true or false");
+        }
+        if (auto it = node.find("tag"); it != node.end()) {
+            if (it->is_string())
+                go->set_tag(it->get<std::string>());
+            else
+                MemberError("tag", "expected a text");
+        }
+        if (auto it = node.find("layer"); it != node.end()) {
+            if (it->is_number_integer() && it->get<std::int64_t>() >= 0 && it->get<std::int64_t>() < kLayerCount)
+                go->set_layer(static_cast<int>(it->get<std::int64_t>()));
+            else
+                MemberError("layer", "expected a whole number from 0 to " + std::to_string(kLayerCount - 1));
+        }
         if (parent) go->transform()->AttachTo(parent, -1);
 
         if (auto comps = node.find("components"); comps != node.end()) {
@@ -56,6 +85,11 @@ struct ObjectTree::Builder {
             }
         }
         return go;
+    }
+
+    void MemberError(const char* member, const std::string& what) {
+        FieldPathScope scope(ctx, member);
+        ctx.Error(what);
     }
 
     void AddComponent(GameObject* go, const nlohmann::json& entry) {
@@ -97,7 +131,12 @@ struct ObjectTree::Builder {
             ctx.Error("component type '" + typeName + "' cannot be created");
             return;
         }
-        if (auto it = entry.find("$enabled"); it != entry.end() && it->is_boolean()) target->enabled_ = it->get<bool>();
+        if (auto it = entry.find("$enabled"); it != entry.end()) {
+            if (it->is_boolean())
+                target->enabled_ = it->get<bool>();
+            else
+                MemberError("$enabled", "expected true or false");
+        }
         ReadFields(*type, target, entry, ctx);
     }
 };

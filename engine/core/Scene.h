@@ -15,6 +15,9 @@ public:
     const std::string& name() const { return name_; }
     int buildIndex() const { return buildIndex_; }
     bool isLoaded() const { return loaded_; }
+    /// Why the scene's content could not be built whole; empty when it was.
+    const std::string& buildError() const { return buildError_; }
+    void set_buildError(std::string error) { buildError_ = std::move(error); }
     /// Root objects in order.
     const std::vector<GameObject*>& GetRootGameObjects() const { return roots_; }
     int rootCount() const { return static_cast<int>(roots_.size()); }
@@ -33,6 +36,7 @@ private:
     std::string name_;
     int buildIndex_;
     bool loaded_ = false;
+    std::string buildError_;
     std::vector<GameObject*> roots_;
 };
 

@@ -68,7 +68,10 @@ Scene* SceneManager::DoLoad(const std::string& name, LoadSceneMode mode) {
     bool ok = builder_ ? builder_(name, *scene) : false;
     building_ = previousBuilding;
     scene->loaded_ = true;
-    if (!ok) Log::Error("Scene '" + name + "' could not be built");
+    if (!ok) {
+        if (scene->buildError().empty()) scene->set_buildError("the scene \"" + name + "\" could not be built");
+        Log::Error("Scene '" + name + "' could not be built: " + scene->buildError());
+    }
     if (mode == LoadSceneMode::Single || !active_) active_ = scene;
     return scene;
 }

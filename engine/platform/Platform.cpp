@@ -5,7 +5,7 @@
 
 namespace engine {
 
-long RunFrameLoop(Platform& platform, Runtime& runtime, long maxFrames) {
+long RunFrameLoop(Platform& platform, Runtime& runtime, long maxFrames, const std::function<bool()>& stopAfterFrame) {
     long frames = 0;
     Application::isPlaying = true;
     while (maxFrames <= 0 || frames < maxFrames) {
@@ -14,7 +14,7 @@ long RunFrameLoop(Platform& platform, Runtime& runtime, long maxFrames) {
         platform.Present();
         platform.Pace();
         ++frames;
-        if (Application::quitRequested) break;
+        if (Application::quitRequested || (stopAfterFrame && stopAfterFrame())) break;
     }
     runtime.SendQuit();
     Application::isPlaying = false;

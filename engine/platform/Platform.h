@@ -1,5 +1,6 @@
 // engine/platform/Platform.h
 #pragma once
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -38,6 +39,7 @@ public:
 
 /// Runs frames until the platform or the application asks to quit, or `maxFrames` frames
 /// have run (0: no limit). Returns the number of frames run.
-long RunFrameLoop(Platform& platform, Runtime& runtime, long maxFrames);
+long RunFrameLoop(Platform& platform, Runtime& runtime, long maxFrames,
+                  const std::function<bool()>& stopAfterFrame = {});
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderFields.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
@@ -21,6 +22,7 @@ GP_REGISTER(Camera, "Camera", "Engine.Camera") {
     t.Field("clearFlags", &Camera::clearFlags);
     t.Field("backgroundColor", &Camera::backgroundColor);
     t.Field("rect", &Camera::rect);
+    t.Field("targetTexture", &Camera::targetTexture);
 }
 
 Camera* Camera::main() {

@@ -7,6 +7,7 @@
 #include "engine/core/MathCodecs.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture.h"
 #include "engine/render/text/Font.h"
@@ -153,6 +154,39 @@ std::shared_ptr<Asset> LoadMaterial(const AssetSource& source) {
     return ctx.Ok() ? m : nullptr;  // a half-read material would draw wrongly without a word
 }
 
+std::shared_ptr<Asset> LoadRenderTexture(const AssetSource& source) {
+    auto json = Resources::Load<JsonAsset>(source.path);
+    if (!json) return nullptr;
+    const nlohmann::json& j = json->json();
+    FieldReadContext ctx(source.file);
+    if (!j.is_object()) {
+        ctx.Error("a render texture is an object with a \"width\" and a \"height\"");
+        return nullptr;
+    }
+    int size[2] = {0, 0};
+    const char* const keys[2] = {"width", "height"};
+    for (int i = 0; i < 2; ++i) {
+        FieldPathScope scope(ctx, keys[i]);
+        auto it = j.find(keys[i]);
+        if (it == j.end() || !FieldCodec<int>::Read(size[i], *it, ctx)) {
+            if (it == j.end()) ctx.Error("missing");
+            return nullptr;
+        }
+        if (size[i] < 1 || size[i] > RenderTexture::kMaxContentSize) {
+            ctx.Error("expected 1 to " + std::to_string(RenderTexture::kMaxContentSize));
+            return nullptr;
+        }
+    }
+    bool depth = true;
+    if (auto it = j.find("depth"); it != j.end()) {
+        FieldPathScope scope(ctx, "depth");
+        if (!FieldCodec<bool>::Read(depth, *it, ctx)) return nullptr;
+    }
+    auto texture = std::make_shared<RenderTexture>(size[0], size[1], depth);
+    texture->name = source.location.stem().string();
+    return texture;
+}
+
 }  // namespace
 
 void RenderContent::Install() {
@@ -161,6 +195,7 @@ void RenderContent::Install() {
     Resources::RegisterLoader(std::string(Mesh::kAssetKind), {".obj"}, LoadMesh);
     Resources::RegisterLoader(std::string(Font::kAssetKind), {".ttf"}, LoadFont);
     Resources::RegisterLoader(std::string(Material::kAssetKind), {".json"}, LoadMaterial);
+    Resources::RegisterLoader(std::string(RenderTexture::kAssetKind), {".json"}, LoadRenderTexture);
 }
 
 std::shared_ptr<Sprite> RenderContent::FindSprite(const std::string& atlas, const std::string& name) {

@@ -4,6 +4,8 @@
 #include <map>
 
 #include "engine/render/RenderContent.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 
@@ -88,6 +90,52 @@ void WriteAssetRef(const std::shared_ptr<Asset>& asset, nlohmann::json& out) {
 }
 
 }  // namespace detail
+
+bool FieldCodec<std::shared_ptr<Texture>>::Read(std::shared_ptr<Texture>& out, const nlohmann::json& j,
+                                                FieldReadContext& ctx) {
+    if (j.is_object() && j.size() == 1 && j.contains("renderTexture")) {
+        FieldPathScope scope(ctx, "renderTexture");
+        std::shared_ptr<RenderTexture> target;
+        if (!detail::AssetFieldCodec<RenderTexture>::Read(target, j["renderTexture"], ctx)) return false;
+        out = std::move(target);
+        return true;
+    }
+    return detail::AssetFieldCodec<Texture>::Read(out, j, ctx);
+}
+
+void FieldCodec<std::shared_ptr<Texture>>::Write(const std::shared_ptr<Texture>& v, nlohmann::json& out,
+                                                 FieldWriteContext& ctx) {
+    if (auto target = std::dynamic_pointer_cast<RenderTexture>(v); target && !target->path().empty()) {
+        out = {{"renderTexture", target->path()}};
+        return;
+    }
+    detail::AssetFieldCodec<Texture>::Write(v, out, ctx);
+}
+
+bool FieldCodec<Shader*>::Read(Shader*& out, const nlohmann::json& j, FieldReadContext& ctx) {
+    if (j.is_null()) {
+        out = nullptr;
+        return true;
+    }
+    if (!j.is_string()) {
+        ctx.Error("expected a shader name or null");
+        return false;
+    }
+    Shader* shader = Shader::Find(j.get<std::string>());
+    if (!shader) {
+        ctx.Error("no shader named \"" + j.get<std::string>() + "\"");
+        return false;
+    }
+    out = shader;
+    return true;
+}
+
+void FieldCodec<Shader*>::Write(Shader* const& v, nlohmann::json& out, FieldWriteContext&) {
+    if (v)
+        out = v->name();
+    else
+        out = nullptr;
+}
 
 bool SpriteReference::Read(std::shared_ptr<Sprite>& out, const nlohmann::json& j, FieldReadContext& ctx) {
     if (j.is_null()) {

@@ -11,6 +11,8 @@ class Asset;
 class Font;
 class Material;
 class Mesh;
+class RenderTexture;
+class Shader;
 class Sprite;
 class SpriteAtlas;
 class Texture;
@@ -43,8 +45,21 @@ struct AssetFieldCodec {
 };
 }  // namespace detail
 
+/// A texture: a PNG's content path, or {"renderTexture": path} for a render texture from
+/// content (what a picture showing a camera's image names).
 template <>
-struct FieldCodec<std::shared_ptr<Texture>> : detail::AssetFieldCodec<Texture> {};
+struct FieldCodec<std::shared_ptr<Texture>> {
+    static bool Read(std::shared_ptr<Texture>& out, const nlohmann::json& j, FieldReadContext& ctx);
+    static void Write(const std::shared_ptr<Texture>& v, nlohmann::json& out, FieldWriteContext& ctx);
+};
+template <>
+struct FieldCodec<std::shared_ptr<RenderTexture>> : detail::AssetFieldCodec<RenderTexture> {};
+/// A shader by its registered name ("ImageEffect/Blur"), or null.
+template <>
+struct FieldCodec<Shader*> {
+    static bool Read(Shader*& out, const nlohmann::json& j, FieldReadContext& ctx);
+    static void Write(Shader* const& v, nlohmann::json& out, FieldWriteContext& ctx);
+};
 template <>
 struct FieldCodec<std::shared_ptr<Material>> : detail::AssetFieldCodec<Material> {};
 template <>

@@ -10,6 +10,12 @@ namespace engine {
 /// A texture that cameras and blits draw into. Its pixels live on the device only.
 class RenderTexture : public Texture {
 public:
+    /// Loaded from content as "<path>.json": {"width": 512, "height": 512, "depth": true}
+    /// (RenderContent), so a camera and the picture that shows its image share one.
+    static constexpr std::string_view kAssetKind = "RenderTexture";
+    /// The largest side a content file may ask for.
+    static constexpr int kMaxContentSize = 4096;
+
     RenderTexture(int width, int height, bool depth = true);
     ~RenderTexture() override;
 

@@ -9,6 +9,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace engine {
 
@@ -37,13 +38,17 @@ bool WritePng(const std::filesystem::path& path, const std::uint8_t* rgba, int w
         Log::Error("WritePng: " + path.string() + ": no pixels");
         return false;
     }
-    std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    if (!stbi_write_png(path.string().c_str(), width, height, 4, rgba, width * 4)) {
-        Log::Error("WritePng: cannot write " + path.string());
+    // Encoded in memory, then written through the atomic file: the encoder alone does not
+    // check its writes, and a full disk would leave a cut PNG behind a success.
+    std::string png;
+    auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+    };
+    if (!stbi_write_png_to_func(append, &png, width, height, 4, rgba, width * 4)) {
+        Log::Error("WritePng: cannot encode " + path.string());
         return false;
     }
-    return true;
+    return AtomicFile::WriteFileAtomic(path, png);
 }
 
 bool ScreenCapture::ReadScreen(std::vector<std::uint8_t>& rgba, int& width, int& height) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/FieldContext.h"
 #include "engine/core/ObjectTree.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/resources/JsonAsset.h"
 #include "engine/resources/Resources.h"
@@ -42,23 +43,29 @@ bool SceneContent::Install() {
     return true;
 }
 
-bool SceneContent::Build(const std::string& name, Scene&) {
+bool SceneContent::Build(const std::string& name, Scene& built) {
     // New roots go into the scene being built, so the scene itself needs no passing on.
     auto scene = Resources::Load<JsonAsset>("Scenes/" + name);
-    if (!scene) return false;
+    if (!scene) {
+        built.set_buildError("Scenes/" + name + " could not be read");
+        return false;
+    }
     FieldReadContext ctx(scene->file());
     const nlohmann::json& j = scene->json();
     auto roots = j.is_object() ? j.find("roots") : j.end();
     if (!j.is_object() || roots == j.end() || !roots->is_array()) {
         ctx.Error("expected {\"roots\": [<object node>...]}");
-        return false;
+    } else {
+        FieldPathScope rootsScope(ctx, "roots");
+        for (size_t i = 0; i < roots->size(); ++i) {
+            FieldPathScope item(ctx, i);
+            ObjectTree::Build((*roots)[i], nullptr, ctx);
+        }
     }
-    FieldPathScope rootsScope(ctx, "roots");
-    for (size_t i = 0; i < roots->size(); ++i) {
-        FieldPathScope item(ctx, i);
-        ObjectTree::Build((*roots)[i], nullptr, ctx);
-    }
-    return true;
+    // A scene built in part would stand there without working: the first fault is reported.
+    if (ctx.Ok()) return true;
+    built.set_buildError(ctx.Errors().front());
+    return false;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/RenderFields.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutUtility.h"
@@ -33,6 +34,7 @@ GP_REGISTER(Image, "Image", "Engine.UI.Image") {
 }
 
 GP_REGISTER(RawImage, "RawImage", "Engine.UI.RawImage") {
+    t.Field("texture", &RawImage::texture_);
     t.Field("uvRect", &RawImage::uvRect_);
 }
 

@@ -38,6 +38,16 @@ K* FrameworkMain::AddKit() {
 }
 
 void FrameworkMain::Awake() {
+    // One main object per run: a second one (a launch scene loaded again, or listing the
+    // root twice) would build a second set of kits and managers that replace and free the
+    // ones the first set still uses. It is refused and stays inert.
+    if (instance && instance.get() != this) {
+        VxDebug::Error("A second FrameworkMain on '" + gameObject()->name() +
+                       "' is refused: the framework main object of this run is '" +
+                       instance->gameObject()->name() + "'");
+        refused_ = true;
+        return;
+    }
     instance = this;
     engine::DontDestroyOnLoad(gameObject());
     VxDebug::Init(isDev);
@@ -52,6 +62,7 @@ void FrameworkMain::Awake() {
 }
 
 void FrameworkMain::Update() {
+    if (refused_) return;
     const float dt = engine::Time::unscaledDeltaTime;
     // A failing kit is reported and the kits after it still get their tick.
     for (const auto& kit : kitArr) {

@@ -67,9 +67,13 @@ public:
     void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;
 
+    /// True for a second main object of the run, which builds and ticks nothing.
+    bool refused() const { return refused_; }
+
 private:
     template <class K>
     K* AddKit();
+    bool refused_ = false;
 };
 
 }  // namespace game

@@ -23,6 +23,20 @@ void ReleaseCover() {
 }
 }  // namespace
 
+void UIAnimationRes::OpenAtOnce() {
+    VxDebug::Info("No Tween Find");
+    engine::Ref<UIAnimationRoot> window = root;
+    if (window) window->OnOpenAnimation();
+    if (window) window->OpenAnimationFinished();
+}
+
+void UIAnimationRes::CloseAtOnce() {
+    VxDebug::Info("No Tween Find");
+    engine::Ref<UIAnimationRoot> window = root;
+    if (window) window->OnCloseAnimation();
+    if (window) window->OnCloseAnimationEnd();
+}
+
 void UIAnimationRoot::OnOpen(const std::any& /*_data*/) {
     opening_ = true;
     if (!uIAnimationRes) {

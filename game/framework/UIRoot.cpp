@@ -14,8 +14,10 @@ GP_REGISTER(UIRoot, "UIRoot", "VxFramework.Core.UIRoot") {
 
 void UIRoot::OnInit() {
     uiComments.clear();
+    // Another window's root is ticked by the window manager, never by this one: two roots
+    // on one object would otherwise tick each other without end.
     for (UIBase* widget : gameObject()->GetComponentsInChildren<UIBase>(true))
-        if (widget != this) uiComments.emplace_back(widget);
+        if (widget != this && !dynamic_cast<UIRoot*>(widget)) uiComments.emplace_back(widget);
 }
 
 void UIRoot::OnLogic() {

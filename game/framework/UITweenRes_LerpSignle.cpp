@@ -1,7 +1,6 @@
 #include "game/framework/UITweenRes_LerpSignle.h"
 
 #include "game/framework/UIAnimationRoot.h"
-#include "game/framework/VxDebug.h"
 
 namespace game {
 
@@ -11,7 +10,8 @@ GP_REGISTER(UITweenRes_LerpSignle, "UITweenRes_LerpSignle", "VxFramework.Core.UI
 
 void UITweenRes_LerpSignle::Open() {
     if (!tween) {
-        VxDebug::Info("No Tween Find");
+        isClose = false;
+        OpenAtOnce();
         return;
     }
     isClose = false;
@@ -30,7 +30,8 @@ void UITweenRes_LerpSignle::Open() {
 
 void UITweenRes_LerpSignle::Close() {
     if (!tween) {
-        VxDebug::Info("No Tween Find");
+        isClose = true;
+        CloseAtOnce();
         return;
     }
     isClose = true;

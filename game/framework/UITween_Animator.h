@@ -7,7 +7,9 @@
 namespace game {
 
 /// A window transition played by an animator with the states "Open" and "Close"; events on
-/// the clips call the four phase methods by name.
+/// the clips call the four phase methods by name. Without the animator or the state, or with a
+/// clip that lacks its end event, the window opens or closes at once instead of keeping the
+/// touch cover on for good.
 class UITween_Animator : public UIAnimationRes {
     GP_OBJECT(UITween_Animator, UIAnimationRes)
 
@@ -23,7 +25,8 @@ public:
     void OnCloseEnd();
 
 private:
-    void PlayState(const char* state);
+    /// False when there is no animator or no such state.
+    bool PlayState(const char* state);
 };
 
 }  // namespace game

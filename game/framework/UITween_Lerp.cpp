@@ -1,7 +1,6 @@
 #include "game/framework/UITween_Lerp.h"
 
 #include "game/framework/UIAnimationRoot.h"
-#include "game/framework/VxDebug.h"
 
 namespace game {
 
@@ -12,7 +11,7 @@ GP_REGISTER(UITween_Lerp, "UITween_Lerp", "VxFramework.Core.UITween_Lerp") {
 
 void UITween_Lerp::Open() {
     if (!tweenOpen) {
-        VxDebug::Info("No Tween Find");
+        OpenAtOnce();
         return;
     }
     if (tweenClose) tweenClose->SetInterpolation(0);
@@ -38,7 +37,7 @@ void UITween_Lerp::Open() {
 
 void UITween_Lerp::Close() {
     if (!tweenClose) {
-        VxDebug::Info("No Tween Find");
+        CloseAtOnce();
         return;
     }
     if (!tweenClose->autoPlay) tweenClose->Play(1);

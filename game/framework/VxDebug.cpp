@@ -71,4 +71,18 @@ void VxDebug::FormatTo(std::string& out, std::string_view flag, std::string_view
     engine::FormatTo(out, "<color={0}>[{1}] : {2}</color>", color, flag, message);
 }
 
+bool VxDebug::Parse(std::string_view line, std::string_view& color, std::string_view& flag,
+                    std::string_view& message) {
+    constexpr std::string_view open = "<color=", close = "</color>", separator = "] : ";
+    if (!line.starts_with(open) || !line.ends_with(close)) return false;
+    const size_t colorEnd = line.find('>', open.size());
+    if (colorEnd == std::string_view::npos || colorEnd + 1 >= line.size() || line[colorEnd + 1] != '[') return false;
+    const size_t flagEnd = line.find(separator, colorEnd + 2);
+    if (flagEnd == std::string_view::npos || flagEnd + separator.size() > line.size() - close.size()) return false;
+    color = line.substr(open.size(), colorEnd - open.size());
+    flag = line.substr(colorEnd + 2, flagEnd - colorEnd - 2);
+    message = line.substr(flagEnd + separator.size(), line.size() - close.size() - flagEnd - separator.size());
+    return true;
+}
+
 }  // namespace game

@@ -29,6 +29,10 @@ public:
     /// Appends what Format returns.
     static void FormatTo(std::string& out, std::string_view flag, std::string_view message,
                          std::string_view color = "#ffffff");
+    /// The parts of a line that Format made; false for any other text. The views point into
+    /// `line`.
+    static bool Parse(std::string_view line, std::string_view& color, std::string_view& flag,
+                      std::string_view& message);
 
 private:
     static inline VxBaseLog* logInstance_ = nullptr;

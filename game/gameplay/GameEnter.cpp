@@ -1,5 +1,7 @@
 #include "game/gameplay/GameEnter.h"
 
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/data/GameHelper.h"
 #include "game/foundation/DateHelper.h"
@@ -25,11 +27,20 @@ constexpr const char* kLoadingWindow = "UILoading";
 }
 
 void GameEnter::OnAwake() {
+    // One boot per run: a second entry (a launch scene loaded again) would run the boot
+    // steps a second time over managers and groups the first one made.
+    if (running_ && running_.get() != this) {
+        VxDebug::Error("A second GameEnter on '" + gameObject()->name() + "' is refused: the run boots once");
+        refused_ = true;
+        return;
+    }
+    running_ = this;
     DateHelper::CreateInstance();
     VxDebug::Info("GameEnter  OnAwake");
 }
 
 void GameEnter::GameStart() {
+    if (refused_) return;
     VxDebug::Info("GameStart");
     NativeHelper::Init();
     LocalizationManager::GetInstance()->isUsing = false;
@@ -55,6 +66,7 @@ bool GameEnter::IsAbTest() {
 }
 
 void GameEnter::Update() {
+    if (refused_) return;
     switch (status) {
         case kStart:
             status = kRunning;
@@ -109,10 +121,17 @@ void GameEnter::Announce() {
     status = kFinished;
     NotifacitionManager::Post(NotifyType::Msg_System, "InitLoadOver");
     if (isAuto) {
-        if (!GameHelper::LoadLevelAsync(nullptr)) ShowBootError("the scene \"Game\" could not be loaded");
+        // The loading screen's owner is gone by the time the scene is in: the check that
+        // it was built whole captures nothing of it.
+        if (!GameHelper::LoadLevelAsync(ReportUnbuiltScene)) ShowBootError("the scene \"Game\" could not be loaded");
         return;
     }
     SceneHelper::LoadScene(LauncheScene);
+}
+
+void GameEnter::ReportUnbuiltScene() {
+    engine::Scene* scene = engine::SceneManager::Get().GetActiveScene();
+    if (scene && !scene->buildError().empty()) UIBootError::Show(scene->buildError());
 }
 
 void GameEnter::ShowBootError(const std::string& message) {

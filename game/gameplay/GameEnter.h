@@ -1,5 +1,6 @@
 // game/gameplay/GameEnter.h
 #pragma once
+#include "engine/core/Ref.h"
 #include <string>
 
 #include "game/framework/FrameworkLauncher.h"
@@ -40,8 +41,12 @@ protected:
     void GameStart() override;
 
 private:
+    static inline engine::Ref<GameEnter> running_;  ///< The entry that boots this run.
+    bool refused_ = false;                          ///< A second entry: boots nothing.
     void Announce();
     void ShowBootError(const std::string& message);
+    /// Puts the error screen up when the scene just loaded could not be built whole.
+    static void ReportUnbuiltScene();
     void StopWaitingRemote();
 
     int abHandle_ = 0;

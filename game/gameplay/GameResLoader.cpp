@@ -1,6 +1,8 @@
 // game/gameplay/GameResLoader.cpp
 #include "game/gameplay/GameResLoader.h"
 
+#include "game/gameplay/UIBootError.h"
+
 #include <typeinfo>
 
 #include "game/data/CarAssets.h"
@@ -88,15 +90,16 @@ std::shared_ptr<const LevelJsonData> GameResLoader::GetIdFromOrder(int type, int
                                                                    const std::shared_ptr<LevelConfigData>& set,
                                                                    int* playedId) const {
     if (playedId) *playedId = id;
-    if (!set) {
-        VxDebug::Error("No level set \"" + std::string(GetFileName(type)) + "\" is loaded: level " +
-                       std::to_string(id) + " cannot be built");
+    chooseError_.clear();
+    const auto fail = [this](std::string why) -> std::shared_ptr<const LevelJsonData> {
+        VxDebug::Error(why);
+        chooseError_ = std::move(why);
         return nullptr;
-    }
-    if (!dTLevel) {
-        VxDebug::Error("The \"Level\" table is not loaded: no level order to choose from");
-        return nullptr;
-    }
+    };
+    if (!set)
+        return fail("No level set \"" + std::string(GetFileName(type)) + "\" is loaded: level " + std::to_string(id) +
+                    " cannot be built");
+    if (!dTLevel) return fail("The \"Level\" table is not loaded: no level order to choose from");
     if (type == Normal) {
         int s = dTLevel->level_loop_start, n = static_cast<int>(dTLevel->Normal_Order.size());
         if (n == 0) VxDebug::Error("Level.Normal_Order is empty: no normal level can be chosen");
@@ -118,9 +121,8 @@ std::shared_ptr<const LevelJsonData> GameResLoader::GetIdFromOrder(int type, int
         if (playedId) *playedId = id + k;
         return std::shared_ptr<const LevelJsonData>(set, record);  // keeps the set alive with it
     }
-    VxDebug::Error("Level " + std::to_string(id) + " of type " + std::to_string(type) + " has no valid record in \"" +
-                   set->name() + "\"");
-    return nullptr;
+    return fail("Level " + std::to_string(id) + " of type " + std::to_string(type) + " has no valid record in \"" +
+                set->name() + "\"");
 }
 
 void GameResLoader::Begin() {
@@ -130,6 +132,8 @@ void GameResLoader::Begin() {
     int played = id;
     auto record = GetIdFromOrder(type, id, GetTypeFile(type), &played);
     if (record && played != id && controller.SetCurrentLevelId) controller.SetCurrentLevelId(played);
+    // Without a record the board would stay empty for ever: the player is told instead.
+    if (!record) UIBootError::Show(chooseError_, UIBootError::kLevelTitle);
     if (controller.SetLevelData) controller.SetLevelData(std::move(record));
 
     if (isLoadEffect) {

@@ -71,6 +71,7 @@ public:
 
 private:
     void QueueEffects();
+    mutable std::string chooseError_;  ///< Why the last choice found no record.
 };
 
 }  // namespace game

@@ -1,8 +1,10 @@
 #include "game/gameplay/InitLoader_Audio.h"
 
 #include <algorithm>
+#include <string>
 
 #include "game/framework/AudioManager.h"
+#include "game/framework/FrameworkMain.h"
 
 namespace game {
 
@@ -10,6 +12,13 @@ void InitLoader_Audio::Logic() {
     AudioManager* audio = AudioManager::instance.get();
     if (!audio) {
         Fail("there is no sound manager to cache sound players");
+        return;
+    }
+    // A pool bound below what this step caches would keep the step waiting until it times out.
+    const int bound = FrameworkMain::instance ? FrameworkMain::instance->sound_pool_max : kEnough + 1;
+    if (bound <= kEnough) {
+        Fail("FrameworkMain.sound_pool_max is " + std::to_string(bound) + ", but the boot caches " +
+             std::to_string(kEnough + 1) + " sound players");
         return;
     }
     audio->CachePoolNode(kPerFrame);

@@ -1,6 +1,7 @@
 #include "game/gameplay/UIBootError.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -35,7 +36,7 @@ engine::Text* Label(engine::Transform* parent, const char* name, float fontSize,
 }
 }  // namespace
 
-UIBootError* UIBootError::Show(const std::string& text) {
+UIBootError* UIBootError::Show(const std::string& text, const char* titleText) {
     if (!instance) {
         engine::GameObject* root = engine::GameObject::Create("UIBootError");
         root->AddComponent<engine::RectTransform>();
@@ -49,11 +50,13 @@ UIBootError* UIBootError::Show(const std::string& text) {
 
         auto* screen = root->AddComponent<UIBootError>();
         screen->title = Label(root->transform(), "Title", 72, {0, 0.7f}, {1, 0.85f});
-        screen->title->set_text(kTitle);
         screen->message = Label(root->transform(), "Message", 40, {0, 0.15f}, {1, 0.68f});
         instance = screen;
     }
+    if (instance->title) instance->title->set_text(titleText);
     instance->message->set_text(text);
+    engine::Log::Error(std::string(titleText) + ": " + text);
+    if (onShown) onShown(titleText, text);
     return instance.get();
 }
 

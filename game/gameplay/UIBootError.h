@@ -1,5 +1,6 @@
 // game/gameplay/UIBootError.h
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -16,6 +17,7 @@ class UIBootError : public engine::Component {
 
 public:
     static constexpr const char* kTitle = "The game could not start";
+    static constexpr const char* kLevelTitle = "The level could not be loaded";
     static constexpr int kSortingOrder = 20000;
 
     static inline engine::Ref<UIBootError> instance;
@@ -24,7 +26,10 @@ public:
     engine::Ref<engine::Text> message;
 
     /// Shows the screen with the message, or replaces the message of the one shown.
-    static UIBootError* Show(const std::string& text);
+    static UIBootError* Show(const std::string& text, const char* titleText = kTitle);
+    /// Called with the title and the message each time the screen is shown: a run that
+    /// cannot wait for a player (headless, a frame count, the bot) ends on it.
+    static inline std::function<void(const std::string& title, const std::string& message)> onShown;
     /// The message shown; empty when the screen is not up.
     static std::string ShownMessage();
 

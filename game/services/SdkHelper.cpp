@@ -35,6 +35,13 @@ GP_REGISTER(SdkHelper, "SdkHelper", "Vx.Sdk.Helper.SdkHelper") {
 }
 
 void SdkHelper::Awake() {
+    // One host per run: a second one would replace, and free, the helpers the first one's
+    // updaters and listeners still point at.
+    if (instance && instance.get() != this) {
+        engine::Log::Error("A second SdkHelper on '" + gameObject()->name() + "' is refused");
+        refused_ = true;
+        return;
+    }
     isInit = false;
     instance = this;
     engine::DontDestroyOnLoad(gameObject());
@@ -67,6 +74,7 @@ void SdkHelper::InitHelpers() {
 }
 
 void SdkHelper::OnApplicationPause(bool isPause) {
+    if (refused_) return;
     if (!isPause) InitHelpers();
     CheckBackGround(isPause);
     if (Analysis) Analysis->OnApplication(isPause);

@@ -55,6 +55,7 @@ public:
 
 private:
     static inline std::shared_ptr<VxSdkSetting> settingAsset_;
+    bool refused_ = false;  ///< A second host of the run: inert.
 };
 
 }  // namespace game

@@ -8,7 +8,7 @@ namespace {
 TEST(AppOptions, ParsesEveryFlag) {
     std::string error;
     auto o = AppOptions::Parse({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--content", "c",
-                                "--size", "720x1280", "--screenshot", "out.png", "--autoplay", "3"},
+                                "--size", "720x1280", "--screenshot", "out.png", "--autoplay", "3", "--verbose"},
                                error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -19,6 +19,7 @@ TEST(AppOptions, ParsesEveryFlag) {
     EXPECT_EQ(o->height, 1280);
     EXPECT_EQ(o->screenshot, "out.png");
     EXPECT_EQ(o->autoplay, 3);
+    EXPECT_TRUE(o->verbose);
 }
 
 TEST(AppOptions, WithoutAutoplayNoBotPlays) {
@@ -26,6 +27,7 @@ TEST(AppOptions, WithoutAutoplayNoBotPlays) {
     auto o = AppOptions::Parse({"--headless"}, error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->autoplay, 0);
+    EXPECT_FALSE(o->verbose);
 }
 
 TEST(AppOptions, RefusesBadArgumentsWithAMessage) {
@@ -44,6 +46,15 @@ TEST(AppOptions, RefusesBadArgumentsWithAMessage) {
         {{"--autoplay", "0"}, "at least 1"},
         {{"--autoplay", "-2"}, "at least 1"},
         {{"--autoplay", "three"}, "three"},
+        {{"--frames", "-0"}, "'-0'"},
+        {{"--frames", "+5"}, "'+5'"},
+        {{"--frames", " 5"}, "' 5'"},
+        {{"--frames", "99999999999999999999"}, "whole number"},
+        {{"--autoplay", "2147483648"}, "at least 1"},
+        {{"--size", "-64x100"}, "between"},
+        {{"--data-dir", ""}, "--data-dir needs a path"},
+        {{"--content", ""}, "--content needs a path"},
+        {{"--screenshot", ""}, "--screenshot needs a path"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -165,14 +165,15 @@ TEST_F(BootTest, ABrokenTableShowsItsFileOnTheErrorScreen) {
     EXPECT_EQ(game::UIBootError::ShownMessage(), shown);
 }
 
-TEST_F(BootTest, AStepThatNeverEndsTimesOutOnTheErrorScreen) {
-    // A sound-player bound below what the sound step waits for keeps that step from ending.
+TEST_F(BootTest, AStepThatCouldNeverEndFailsAtOnceOnTheErrorScreen) {
+    // A sound-player bound below what the sound step waits for would keep that step from
+    // ending until its time-out; the step sees it and names the field at once.
     Replace(CopyContent() / "Scenes" / "Launch.json", "\"sound_pool_max\": 50", "\"sound_pool_max\": 10");
     Boot();
-    ASSERT_TRUE(RunUntil([&] { return enter && enter->status == game::GameEnter::kFailed; }, 60 * 40));
+    ASSERT_TRUE(RunUntil([&] { return enter && enter->status == game::GameEnter::kFailed; }, 60));
     const std::string shown = game::UIBootError::ShownMessage();
     EXPECT_NE(shown.find("InitLoader_Audio"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("did not finish within"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("FrameworkMain.sound_pool_max is 10"), std::string::npos) << shown;
     EXPECT_TRUE(lastSteps.empty());
     EXPECT_EQ(initLoadOverPosts, 0);
 }

@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
+#include "engine/core/ObjectTree.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderFields.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/SpriteAtlas.h"
@@ -87,6 +95,57 @@ TEST(RenderContentTest, BrokenAssetsFailNamingFileAndEntry) {
         EXPECT_FALSE(Resources::LoadKind(c.kind, c.path));
         EXPECT_TRUE(log.Contains(LogLevel::Error, c.expected));
     }
+}
+
+// A camera and the picture showing its image name one render texture by path; shaders
+// go by name; a bad size or name fails naming the file.
+TEST(RenderContentTest, RenderTexturesAndShadersByName) {
+    TempContent content;
+    content.Write("Texture/Preview.json", R"({"width": 256, "height": 128, "depth": false})");
+    content.Write("Texture/Huge.json", R"({"width": 100000, "height": 128})");
+    content.Write("Texture/Flat.json", R"({"width": 64})");
+    auto target = Resources::Load<RenderTexture>("Texture/Preview");
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->width(), 256);
+    EXPECT_EQ(target->height(), 128);
+    EXPECT_FALSE(target->hasDepth());
+    {
+        CapturingLogSink log;
+        EXPECT_FALSE(Resources::Load<RenderTexture>("Texture/Huge"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Texture/Huge.json"));
+        EXPECT_FALSE(Resources::Load<RenderTexture>("Texture/Flat"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "height"));
+    }
+
+    Runtime runtime;
+    auto j = nlohmann::json::parse(R"({"name": "Cam", "components": [
+        {"$type": "Camera", "targetTexture": "Texture/Preview"}]})");
+    FieldReadContext ctx("Scenes/Preview.json");
+    GameObject* cam = ObjectTree::Build(j, nullptr, ctx);
+    ASSERT_TRUE(cam && ctx.Ok()) << (ctx.Ok() ? "" : ctx.Errors()[0]);
+    EXPECT_EQ(cam->GetComponent<Camera>()->targetTexture, target) << "the same texture as every other user";
+
+    std::shared_ptr<Texture> shown;
+    FieldReadContext texCtx("UI/Preview.json");
+    ASSERT_TRUE(FieldCodec<std::shared_ptr<Texture>>::Read(shown, nlohmann::json{{"renderTexture", "Texture/Preview"}}, texCtx));
+    EXPECT_EQ(shown, target);
+    nlohmann::json written;
+    FieldWriteContext wctx;
+    FieldCodec<std::shared_ptr<Texture>>::Write(shown, written, wctx);
+    EXPECT_EQ(written, (nlohmann::json{{"renderTexture", "Texture/Preview"}}));
+
+    Shader* shader = nullptr;
+    FieldReadContext shaderCtx("Scenes/Fx.json");
+    EXPECT_TRUE(FieldCodec<Shader*>::Read(shader, "ImageEffect/Blur", shaderCtx));
+    EXPECT_EQ(shader, Shader::Find("ImageEffect/Blur"));
+    FieldCodec<Shader*>::Write(shader, written, wctx);
+    EXPECT_EQ(written, "ImageEffect/Blur");
+    CapturingLogSink log;
+    EXPECT_FALSE(FieldCodec<Shader*>::Read(shader, "No/Such", shaderCtx));
+    EXPECT_FALSE(FieldCodec<Shader*>::Read(shader, 3, shaderCtx));
+    EXPECT_EQ(shader, Shader::Find("ImageEffect/Blur")) << "a failed read leaves the value";
+    EXPECT_TRUE(FieldCodec<Shader*>::Read(shader, nullptr, shaderCtx));
+    EXPECT_EQ(shader, nullptr);
 }
 
 }  // namespace

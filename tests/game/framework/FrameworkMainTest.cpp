@@ -233,3 +233,23 @@ TEST(Singleton, MadeOnceOnFirstUse) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(FrameworkFixture, ASecondMainObjectIsRefusedAndTheFirstKeepsItsKits) {
+    Boot();
+    FrameworkMain* first = main;
+    TaskLogic* tasks = TaskLogic::Instance.get();
+    Boot();
+    EXPECT_TRUE(main->refused());
+    EXPECT_TRUE(main->kitArr.empty());
+    EXPECT_EQ(FrameworkMain::instance.get(), first);
+    EXPECT_EQ(TaskLogic::Instance.get(), tasks) << "the first kit's task manager is still the one";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "second FrameworkMain"));
+    Step();
+    Step();
+}
+
+}  // namespace
+}  // namespace game

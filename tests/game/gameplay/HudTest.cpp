@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
 #include "game/data/LevelSetting.h"
 #include "game/gameplay/GameGuideLayer.h"
 #include "game/gameplay/UIHandGuide.h"
@@ -95,22 +96,31 @@ TEST_F(HudTest, TheTutorialTakesTapsOnlyOnItsCellAndEndsAfterItsLastStep) {
     LevelSetting::GetInstance()->type = LevelType::Normal;
     Frame();
 
-    // Level 0's steps: the car at (0, 0), then its parking cell (2, 2).
-    auto level = Level({"...", "...", "..P"}, 4);
-    level.people.push_back({{0, 0}, {2, 2}});
+    // Level 0 as shipped, with its steps: the car's cell, then its parking cell.
+    auto set = engine::Resources::Load<LevelConfigData>("Levels/All_Level_Config");
+    ASSERT_TRUE(set && set->GetFromIndex(0));
+    const LevelJsonData level = *set->GetFromIndex(0);
+    ASSERT_EQ(level.people.size(), 1u);
+    const Vector2Int car = level.people[0].initialPos, home = level.people[0].targetPos;
+    // A cell that is neither step's, and one beside the car that is not its parking cell.
+    const Vector2Int elsewhere = car.x == 1 && car.y == 1 ? Vector2Int{0, 0} : Vector2Int{1, 1};
+    const Vector2Int aside = Vector2Int{car.x, car.y == 0 ? 1 : car.y - 1} == home
+                                 ? Vector2Int{car.x == 0 ? 1 : car.x - 1, car.y}
+                                 : Vector2Int{car.x, car.y == 0 ? 1 : car.y - 1};
+    ASSERT_FALSE(elsewhere == home);
     Build(level);
     ASSERT_TRUE(guide->isGuide);
     Frame();
     Frame();
-    EXPECT_EQ(guide->CurrentPos, (Vector2Int{0, 0}));
-    Tap({1, 1});  // not the tutorial's cell: nothing
+    EXPECT_EQ(guide->CurrentPos, car);
+    Tap(elsewhere);  // not the tutorial's cell: nothing
     EXPECT_FALSE(board->isSelect());
-    Tap({0, 0});
+    Tap(car);
     EXPECT_TRUE(board->isSelect());
-    EXPECT_EQ(guide->CurrentPos, (Vector2Int{2, 2}));
-    Tap({0, 2});  // not the step's cell: no move
-    EXPECT_EQ(board->MoveCount(), 4);
-    Tap({2, 2});
+    EXPECT_EQ(guide->CurrentPos, home);
+    Tap(aside);  // not the step's cell: no move
+    EXPECT_EQ(board->MoveCount(), level.moveCount);
+    Tap(home);
     Settle();
     EXPECT_FALSE(guide->isGuide);
     EXPECT_EQ(bus.Count("GameWin"), 1);

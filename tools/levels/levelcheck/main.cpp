@@ -1,8 +1,10 @@
 // tools/levels/levelcheck/main.cpp
-// levelcheck <level set .json> [--guide <folder with Level0.json ...>] [--quiet]
+// levelcheck <level set .json> [--guide <folder with Level0.json ...>] [--report] [--curve] [--quiet]
 // Validates every level of a set and proves it solvable within its move count, printing
-// each level's optimum; with --guide also plays the tutorial steps on the first levels.
-// Exits with 1 when any level or step fails.
+// each level's optimum; with --guide also plays the tutorial steps on the first levels;
+// with --report prints the difficulty curve per band of 20 levels as a Markdown table;
+// with --curve also holds the set to the promises of the Normal set's curve.
+// Exits with 1 when any level, step or promise fails.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -10,9 +12,13 @@
 #include <iostream>
 #include <string>
 
+#include "tools/levels/model/DifficultyReport.h"
 #include "tools/levels/model/LevelChecker.h"
 
 namespace {
+
+constexpr const char* kUsage =
+    "usage: levelcheck <level set .json> [--guide <folder>] [--report] [--curve] [--quiet]\n";
 
 nlohmann::json ReadJson(const std::filesystem::path& path) {
     std::ifstream in(path);
@@ -28,28 +34,33 @@ nlohmann::json ReadJson(const std::filesystem::path& path) {
 
 int main(int argc, char** argv) {
     std::string setPath, guideDir;
-    bool quiet = false;
+    bool quiet = false, report = false, curve = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--guide" && i + 1 < argc)
             guideDir = argv[++i];
         else if (arg == "--quiet")
             quiet = true;
-        else if (setPath.empty() && arg[0] != '-')
+        else if (arg == "--report")
+            report = true;
+        else if (arg == "--curve")
+            curve = true;
+        else if (setPath.empty() && !arg.empty() && arg[0] != '-')
             setPath = arg;
         else {
-            std::cerr << "usage: levelcheck <level set .json> [--guide <folder>] [--quiet]\n";
+            std::cerr << kUsage;
             return 2;
         }
     }
     if (setPath.empty()) {
-        std::cerr << "usage: levelcheck <level set .json> [--guide <folder>] [--quiet]\n";
+        std::cerr << kUsage;
         return 2;
     }
     try {
         const auto started = std::chrono::steady_clock::now();
         const levels::LevelConfigData set = levels::ParseLevelSet(ReadJson(setPath));
         int failed = 0;
+        std::vector<levels::LevelFacts> facts;
         for (size_t i = 0; i < set.levelData.size(); ++i) {
             const auto report = levels::CheckLevel(set.levelData[i]);
             for (const auto& e : report.errors) std::cout << "level " << i << ": " << e << "\n";
@@ -57,9 +68,12 @@ int main(int argc, char** argv) {
                 ++failed;
                 continue;
             }
+            facts.push_back(levels::FactsOf(static_cast<int>(i), set.levelData[i], *report.solution));
+            const levels::LevelFacts& f = facts.back();
             if (!quiet)
-                std::cout << "level " << i << ": optimum " << report.solution->optimum << ", moveCount "
-                          << set.levelData[i].moveCount << ", " << report.solution->nodes << " states\n";
+                std::cout << "level " << i << ": optimum " << f.optimum << " (" << f.Extra()
+                          << " beyond the trips home), moveCount " << f.moveCount << ", " << f.states
+                          << " states\n";
         }
         if (!guideDir.empty()) {
             for (size_t i = 0; i < 3; ++i) {
@@ -76,6 +90,13 @@ int main(int argc, char** argv) {
                 }
             }
         }
+        if (curve && failed == 0) {
+            for (const auto& broken : levels::CheckCurve(facts)) {
+                std::cout << "curve: " << broken << "\n";
+                ++failed;
+            }
+        }
+        if (report) std::cout << levels::FormatBands(levels::Summarise(facts, 20));
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
         std::cout << set.levelData.size() << " levels, " << failed << " failures, " << ms << " ms\n";

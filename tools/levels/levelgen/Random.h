@@ -12,6 +12,13 @@ namespace levels {
 class Random {
 public:
     explicit Random(uint64_t seed) : state_(seed) {}
+    /// The seed of stream `n` of a seed: the streams of one seed do not overlap in practice
+    /// (their starts are hashed apart, not stepped apart along one sequence).
+    static uint64_t ForStream(uint64_t seed, uint64_t n) {
+        Random mix(seed ^ (n * 0xD1B54A32D192ED03ull));
+        mix.Next();
+        return mix.Next() ^ Random(n + 0x632BE59BD9B4E019ull).Next();
+    }
     uint64_t Next() {
         uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;

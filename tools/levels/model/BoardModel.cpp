@@ -48,12 +48,40 @@ CellMask BoardModel::Reachable(int start, CellMask blocked) const {
     const CellMask free = inside_ & ~blocked;
     CellMask reach = Bit(start);
     for (;;) {
-        CellMask next = reach | ((reach & down_) << 1) | ((reach & up_) >> 1) | ((reach & right_) << rows_) |
-                        ((reach & left_) >> rows_);
-        next &= free | Bit(start);
+        const CellMask next = (reach | StepFrom(reach)) & (free | Bit(start));
         if (next == reach) return reach & ~Bit(start);
         reach = next;
     }
+}
+
+CellMask BoardModel::PathCells(int start, int end, CellMask blocked) const {
+    if (start == end) return 0;
+    const CellMask free = inside_ & ~blocked;
+    // Rings of cells by their distance from the start, until the end is in one.
+    std::array<CellMask, kMaxCells + 1> ring{};
+    ring[0] = Bit(start);
+    CellMask seen = ring[0];
+    int d = 0;
+    while (!Has(ring[static_cast<size_t>(d)], end)) {
+        const CellMask next = StepFrom(ring[static_cast<size_t>(d)]) & free & ~seen;
+        if (next == 0) return 0;
+        ring[static_cast<size_t>(++d)] = next;
+        seen |= next;
+    }
+    // Back from the end: one cell of each nearer ring that steps into the cell after it.
+    CellMask path = Bit(end);
+    int cell = end;
+    for (int k = d - 1; k >= 1; --k) {
+        cell = Lowest(StepInto(Bit(cell)) & ring[static_cast<size_t>(k)]);
+        path |= Bit(cell);
+    }
+    return path;
+}
+
+CellMask BoardModel::OwnGates(int car) const {
+    CellMask own = 0, others = 0;
+    for (const Key& k : keys_) (k.carrier == car ? own : others) |= k.gates;
+    return own & ~others;
 }
 
 std::vector<int> BoardModel::FindPath(int start, int end, CellMask blocked) const {

@@ -50,8 +50,22 @@ public:
     /// A shortest way from `start` to `end` over free cells, end first and start last (the
     /// order the board's path uses); empty when there is none or `start` equals `end`.
     std::vector<int> FindPath(int start, int end, CellMask blocked) const;
+    /// The cells of one shortest way from `start` to `end` over free cells, `end` included
+    /// and `start` not; 0 when there is none.
+    CellMask PathCells(int start, int end, CellMask blocked) const;
+    /// The gates that only this car's key opens (0 for a car without a key).
+    CellMask OwnGates(int car) const;
 
 private:
+    /// The cells one step away from `m` (closed sides respected).
+    CellMask StepFrom(CellMask m) const {
+        return ((m & down_) << 1) | ((m & up_) >> 1) | ((m & right_) << rows_) | ((m & left_) >> rows_);
+    }
+    /// The cells that can step into `m`.
+    CellMask StepInto(CellMask m) const {
+        return ((m >> 1) & down_) | ((m << 1) & up_) | ((m >> rows_) & right_) | ((m << rows_) & left_);
+    }
+
     int rows_ = 0, cols_ = 0, moveLimit_ = 0;
     CellMask inside_ = 0, sites_ = 0, allGates_ = 0;
     CellMask down_ = 0;   ///< cells that may step to row + 1

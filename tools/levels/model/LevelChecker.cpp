@@ -18,6 +18,20 @@ LevelReport CheckLevel(const LevelJsonData& level) {
     return report;
 }
 
+bool WinsInListedOrder(const LevelJsonData& level) {
+    const BoardModel board(level);
+    const Rules rules(board);
+    PuzzleState s = rules.Start();
+    int moves = 0;
+    for (int c = 0; c < board.CarCount(); ++c) {
+        if (rules.IsHome(s, c)) continue;
+        if (!Has(rules.Destinations(s, c), board.Target(c))) return false;
+        const Outcome o = rules.Apply(s, {c, board.Target(c)}, moves++);
+        if (o != Outcome::Playing) return o == Outcome::Won;
+    }
+    return false;
+}
+
 std::vector<GuideData> ParseGuide(const nlohmann::json& j, const std::string& where) {
     if (!j.is_array()) throw LevelFormatError(where + ": not an array of steps");
     std::vector<GuideData> steps;

@@ -19,6 +19,10 @@ struct LevelReport {
 /// Validates a record, then proves it solvable within its move limit by exact search.
 LevelReport CheckLevel(const LevelJsonData& level);
 
+/// Whether driving each car that is away straight home, in the order the level lists them,
+/// wins: a level where the order matters is not won that way. The record must be valid.
+bool WinsInListedOrder(const LevelJsonData& level);
+
 /// One tutorial step: the cell the player is to tap, as (row, column) in `GroupId`.
 struct GuideData {
     std::vector<int32_t> GroupId;
