@@ -3,6 +3,8 @@
 
 #include <map>
 
+#include "engine/render/RenderFields.h"
+
 namespace engine {
 namespace {
 
@@ -31,6 +33,9 @@ void SpriteField::Remember(const std::shared_ptr<Sprite>& sprite, const std::str
 
 bool FieldCodec<std::shared_ptr<Sprite>>::Read(std::shared_ptr<Sprite>& out, const nlohmann::json& j,
                                                FieldReadContext& ctx) {
+    // Without a resolver of its own the UI reads sprites as the renderers do: by atlas path
+    // through the content loaders, or a sprite made in code by its handle.
+    if (!SpriteField::resolver) return SpriteReference::Read(out, j, ctx);
     if (j.is_null()) {
         out = nullptr;
         return true;
@@ -41,10 +46,6 @@ bool FieldCodec<std::shared_ptr<Sprite>>::Read(std::shared_ptr<Sprite>& out, con
         return false;
     }
     std::string atlas = j["atlas"].get<std::string>(), name = j["sprite"].get<std::string>();
-    if (!SpriteField::resolver) {
-        ctx.Error("no sprite loader to find '" + name + "' in '" + atlas + "'");
-        return false;
-    }
     auto sprite = SpriteField::resolver(atlas, name);
     if (!sprite) {
         ctx.Error("no sprite '" + name + "' in atlas '" + atlas + "'");
@@ -57,10 +58,10 @@ bool FieldCodec<std::shared_ptr<Sprite>>::Read(std::shared_ptr<Sprite>& out, con
 
 void FieldCodec<std::shared_ptr<Sprite>>::Write(const std::shared_ptr<Sprite>& v, nlohmann::json& out,
                                                 FieldWriteContext&) {
-    if (!v)
-        out = nullptr;
+    if (std::string atlas = v ? SpriteField::AtlasOf(v.get()) : std::string(); !atlas.empty())
+        out = {{"atlas", atlas}, {"sprite", v->name}};
     else
-        out = {{"atlas", SpriteField::AtlasOf(v.get())}, {"sprite", v->name}};
+        SpriteReference::Write(v, out);
 }
 
 }  // namespace engine

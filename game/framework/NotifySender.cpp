@@ -5,7 +5,7 @@
 namespace game {
 
 bool NotifySender::IsNull() const {
-    return !position() && !object();
+    return !position() && !object() && !std::holds_alternative<RecordRef>(value_);
 }
 
 engine::Object* NotifySender::object() const {
@@ -17,6 +17,7 @@ std::string NotifySender::ToString() const {
     if (const engine::Vector3* p = position())
         return engine::Format("({0:F2}, {1:F2}, {2:F2})", p->x, p->y, p->z);
     if (const engine::Object* o = object()) return o->name();
+    if (const auto* r = std::get_if<RecordRef>(&value_)) return r->type->name;
     return "null";
 }
 

@@ -10,6 +10,7 @@
 #include "game/data/SettingNode_Building.h"
 #include "game/data/SettingNode_HeadInfo.h"
 #include "game/data/SettingNode_PlayerSetting.h"
+#include "game/data/SettingNode_Shop.h"
 #include "game/foundation/TimeTools.h"
 #include "game/foundation/TimerCountdown.h"
 #include "game/framework/SoundHelper.h"
@@ -49,6 +50,7 @@ void InitLoader_GameInit::InitGlobalSetting() {
     GlobalSetting* setting = GlobalSetting::Create();
     setting->Init();
     GlobalSetting::PlayerSetting = setting->Add<SettingNode_PlayerSetting>(true);
+    setting->Add<SettingNode_Shop>(false);
     setting->Add<SettingNode_HeadInfo>(true);
     setting->Add<SettingNode_Building>(true);
 }

@@ -1,7 +1,16 @@
 // game/services/AnalysisHelper.cpp
 #include "game/services/AnalysisHelper.h"
 
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/format/Format.h"
 #include "game/services/AnalysisBackends.h"
+#include "game/services/IAPTools.h"
+#include "game/services/IAPTransaction.h"
 #include "game/services/SdkHelper.h"
 
 namespace game {
@@ -74,6 +83,46 @@ void AnalysisHelper::SendLevelComplete(const std::string& levelName) {
 }
 void AnalysisHelper::SendLevelFail(const std::string& levelName, const std::string& reason) {
     if (SdkHelper::Analysis) SdkHelper::Analysis->OnLevelFail(levelName, reason);
+}
+
+namespace {
+/// What kind of failure ended a purchase report; the failure's own text may quote the
+/// purchase, so it is never logged.
+const char* ErrorKind(const std::exception& e) {
+    if (dynamic_cast<const nlohmann::json::parse_error*>(&e)) return "the pay data is not JSON";
+    if (dynamic_cast<const nlohmann::json::exception*>(&e)) return "the pay data lacks a field";
+    if (dynamic_cast<const std::invalid_argument*>(&e) || dynamic_cast<const std::out_of_range*>(&e))
+        return "the quantity is no number";
+    if (dynamic_cast<const std::runtime_error*>(&e)) return "runtime error";
+    return "error";
+}
+}  // namespace
+
+void AnalysisHelper::OnIAPSuccess(const IAPTransaction& transaction) {
+    try {
+        const IAPSkuItem sku = IAPTools::I ? IAPTools::I->GetSkuItem(transaction.productId) : IAPSkuItem{};
+        nlohmann::json pay;
+        if (engine::Application::platform == engine::RuntimePlatform::Android)
+            pay = nlohmann::json::parse(transaction.originalJson);
+        else if (engine::Application::platform == engine::RuntimePlatform::IPhonePlayer)
+            pay = nlohmann::json::parse(transaction.signature);
+        else
+            throw std::runtime_error("no pay data on this platform");
+        const nlohmann::json& quantityField = pay.at("quantity");
+        const std::string quantityText =
+            quantityField.is_string() ? quantityField.get<std::string>() : quantityField.dump();
+        const int quantity = std::stoi(quantityText);
+        for (auto& a : analyses)
+            a->OnIAPSuccess(transaction.productId, sku.priceCurrencyCode, quantity, sku.price, transaction.originalJson,
+                            transaction.signature, transaction.transactionId);
+        engine::Log::Info(engine::Format("##  IAP Quantity={0} ProductId={1} UnitPrice={2} TransactionId={3}", quantity,
+                                         transaction.productId, sku.price,
+                                         IAPTools::ShortHash(transaction.transactionId)));
+    } catch (const std::exception& e) {
+        engine::Log::Info(std::string("## OnIAPSuccess Error ") + ErrorKind(e));
+    } catch (...) {
+        engine::Log::Info("## OnIAPSuccess Error error");
+    }
 }
 
 }  // namespace game

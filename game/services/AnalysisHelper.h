@@ -9,6 +9,8 @@
 
 namespace game {
 
+struct IAPTransaction;
+
 /// The analytics fan-out: every call goes to each back-end in a fixed order. A back-end
 /// that throws ends that call for the ones after it; the game never sees the error.
 class AnalysisHelper : public SdkBaseHelper {
@@ -29,6 +31,11 @@ public:
                    const std::string& info);
     void OnAdEvent(AdType type, AdStatus status, const std::string& place, const std::string& sdk,
                    const AnalysisParams& params);
+    /// The purchase report: the product's price and currency from the store's list, the
+    /// quantity from the platform's pay data (the store record on Android, the signature
+    /// on iPhone). Without pay data (every other platform), or when a step fails, the
+    /// report is dropped with "## OnIAPSuccess Error" and the error's kind, never its text.
+    void OnIAPSuccess(const IAPTransaction& transaction);
 
     /// Static entry points for the game's level helpers: the host's fan-out when it exists,
     /// else nothing (events before the host is built have nowhere to go).
