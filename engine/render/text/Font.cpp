@@ -1,26 +1,104 @@
 #include "engine/render/text/Font.h"
 
+// The rasteriser is compiled here, private to this file, with its assertions off: fonts are
+// checked (FontCheck) before it reads them, and where it meets damage it then stays within
+// its buffers and gives up, where an assertion would end the program.
+#define STBTT_STATIC
+#define STB_TRUETYPE_IMPLEMENTATION
+#define STBTT_assert(x) ((void)0)
 #include <stb_truetype.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <cmath>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "engine/render/text/FontCheck.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace engine {
 
 namespace {
 constexpr int kAtlasSize = 512;
 constexpr int kPadding = 4;  ///< Distance field reach around each glyph, in pixels.
+constexpr std::size_t kMaxFontBytes = 64u * 1024 * 1024;  ///< Larger than any font we could use.
 }  // namespace
 
 struct Font::Info {
     stbtt_fontinfo font;
+    FontCheck::Layout layout;
 };
+
+namespace {
+
+struct Segment {
+    float x0, y0, x1, y1;
+};
+
+/// The glyph's outline as straight segments in bitmap pixels (y down), curves of both kinds
+/// flattened: TrueType's quadratic and CFF's cubic outlines are measured alike.
+void Flatten(const stbtt_vertex* v, int count, float scale, std::vector<Segment>& out) {
+    out.clear();
+    float px = 0, py = 0;
+    auto add = [&](float x, float y) {
+        out.push_back({px, py, x, y});
+        px = x, py = y;
+    };
+    auto steps = [](float length) { return std::clamp(static_cast<int>(length / 1.5f) + 1, 1, 32); };
+    for (int i = 0; i < count; ++i) {
+        const float x = v[i].x * scale, y = -v[i].y * scale;
+        switch (v[i].type) {
+            case STBTT_vmove: px = x, py = y; break;
+            case STBTT_vline: add(x, y); break;
+            case STBTT_vcurve: {
+                const float cx = v[i].cx * scale, cy = -v[i].cy * scale, sx = px, sy = py;
+                const int n = steps(std::hypot(cx - sx, cy - sy) + std::hypot(x - cx, y - cy));
+                for (int k = 1; k <= n; ++k) {
+                    const float t = static_cast<float>(k) / static_cast<float>(n), u = 1 - t;
+                    add(u * u * sx + 2 * u * t * cx + t * t * x, u * u * sy + 2 * u * t * cy + t * t * y);
+                }
+                break;
+            }
+            case STBTT_vcubic: {
+                const float ax = v[i].cx * scale, ay = -v[i].cy * scale;
+                const float bx = v[i].cx1 * scale, by = -v[i].cy1 * scale, sx = px, sy = py;
+                const int n = steps(std::hypot(ax - sx, ay - sy) + std::hypot(bx - ax, by - ay) + std::hypot(x - bx, y - by));
+                for (int k = 1; k <= n; ++k) {
+                    const float t = static_cast<float>(k) / static_cast<float>(n), u = 1 - t;
+                    add(u * u * u * sx + 3 * u * u * t * ax + 3 * u * t * t * bx + t * t * t * x,
+                        u * u * u * sy + 3 * u * u * t * ay + 3 * u * t * t * by + t * t * t * y);
+                }
+                break;
+            }
+            default: break;
+        }
+    }
+}
+
+/// One pixel of the distance field: 0.5 of the range on the outline, rising inside.
+unsigned char FieldValue(const std::vector<Segment>& segments, float x, float y, float perPixel) {
+    float best = 1e30f;
+    int winding = 0;
+    for (const Segment& s : segments) {
+        const float dx = s.x1 - s.x0, dy = s.y1 - s.y0, lengthSq = dx * dx + dy * dy;
+        float t = lengthSq > 0 ? ((x - s.x0) * dx + (y - s.y0) * dy) / lengthSq : 0;
+        t = std::clamp(t, 0.0f, 1.0f);
+        const float ex = s.x0 + t * dx - x, ey = s.y0 + t * dy - y;
+        best = std::min(best, ex * ex + ey * ey);
+        // Non-zero winding along a ray towards +x.
+        if ((s.y0 <= y) != (s.y1 <= y)) {
+            const float cross = s.x0 + (y - s.y0) / dy * dx;
+            if (cross > x) winding += s.y1 > s.y0 ? 1 : -1;
+        }
+    }
+    float distance = std::sqrt(best);
+    if (winding == 0) distance = -distance;
+    return static_cast<unsigned char>(std::clamp(128.0f + perPixel * distance, 0.0f, 255.0f));
+}
+
+}  // namespace
 
 Font::~Font() = default;
 
@@ -28,10 +106,24 @@ std::shared_ptr<Font> Font::FromMemory(std::vector<std::uint8_t> ttf, float bake
     std::shared_ptr<Font> f(new Font());
     f->ttf_ = std::move(ttf);
     f->info_ = std::make_unique<Info>();
-    int offset = f->ttf_.empty() ? -1 : stbtt_GetFontOffsetForIndex(f->ttf_.data(), 0);
-    if (offset < 0 || !stbtt_InitFont(&f->info_->font, f->ttf_.data(), offset)) {
-        error = "not a TrueType font";
+    if (!FontCheck::Check(f->ttf_, f->info_->layout, error)) return nullptr;
+    stbtt_fontinfo& info = f->info_->font;
+    if (!stbtt_InitFont(&info, f->ttf_.data(), 0)) {
+        error = "the font's tables cannot be read";
         return nullptr;
+    }
+    // Kerning comes from the checked "kern" table only; GPOS is not read.
+    info.gpos = 0;
+    info.kern = static_cast<int>(f->info_->layout.kern.offset);
+    if (f->info_->layout.cff) {
+        // The reader sizes its CFF view far past the table: bound every view by the table.
+        const FontCheck::Table cff = f->info_->layout.cffTable;
+        const unsigned char* end = f->ttf_.data() + cff.offset + cff.length;
+        for (stbtt__buf* view : {&info.cff, &info.charstrings, &info.gsubrs, &info.subrs, &info.fontdicts, &info.fdselect}) {
+            if (!view->data) continue;
+            const std::ptrdiff_t room = end - view->data;
+            view->size = static_cast<int>(std::clamp<std::ptrdiff_t>(room, 0, view->size));
+        }
     }
     f->bakeSize_ = bakeSize > 4 ? bakeSize : 32.0f;
     f->scale_ = stbtt_ScaleForPixelHeight(&f->info_->font, f->bakeSize_);
@@ -55,12 +147,13 @@ std::shared_ptr<Font> Font::FromMemory(std::vector<std::uint8_t> ttf, float bake
 }
 
 std::shared_ptr<Font> Font::Load(const std::filesystem::path& path, float bakeSize) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("Font: cannot open " + path.string());
+    // Not through a stream: a FIFO or a device in the font's place must not block or fill memory.
+    AtomicFile::ReadResult file = AtomicFile::Read(path, kMaxFontBytes);
+    if (file.status != AtomicFile::ReadStatus::Ok) {
+        Log::Error("Font: cannot read " + path.string() + (file.problem.empty() ? "" : ": " + file.problem));
         return nullptr;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> bytes(file.bytes.begin(), file.bytes.end());
     std::string error;
     auto font = FromMemory(std::move(bytes), bakeSize, error);
     if (!font) {
@@ -86,24 +179,39 @@ std::shared_ptr<Font> Font::Default() {
 
 bool Font::Bake(std::uint32_t codepoint, Glyph& out) {
     const auto cp = static_cast<int>(codepoint);
-    if (cp != ' ' && stbtt_FindGlyphIndex(&info_->font, cp) == 0) return false;
+    const int glyph = stbtt_FindGlyphIndex(&info_->font, cp);
+    if (cp != ' ' && glyph == 0) return false;
+    // A damaged outline is a missing glyph: the text shows the replacement instead.
+    if (!FontCheck::GlyphFits(ttf_, info_->layout, glyph)) return false;
     int advance = 0, bearing = 0;
-    stbtt_GetCodepointHMetrics(&info_->font, cp, &advance, &bearing);
+    stbtt_GetGlyphHMetrics(&info_->font, glyph, &advance, &bearing);
     out = Glyph{};
     out.advance = static_cast<float>(advance) * scale_;
-    int w = 0, h = 0, xoff = 0, yoff = 0;
-    unsigned char* sdf = stbtt_GetCodepointSDF(&info_->font, scale_, cp, kPadding, 128, 128.0f / kPadding, &w,
-                                               &h, &xoff, &yoff);
-    if (!sdf) return true;  // an empty glyph (a space): advance only
+
+    stbtt_vertex* vertices = nullptr;
+    const int count = stbtt_GetGlyphShape(&info_->font, glyph, &vertices);
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    stbtt_GetGlyphBitmapBox(&info_->font, glyph, scale_, scale_, &x0, &y0, &x1, &y1);
+    thread_local std::vector<Segment> segments;
+    Flatten(vertices, count, scale_, segments);
+    stbtt_FreeShape(&info_->font, vertices);
+    // An empty glyph (a space), or a box no glyph of this size can have: advance only.
+    if (segments.empty() || x1 <= x0 || y1 <= y0 || x1 - x0 > kAtlasSize / 2 || y1 - y0 > kAtlasSize / 2) return true;
+    const int w = x1 - x0 + 2 * kPadding, h = y1 - y0 + 2 * kPadding;
+    const int xoff = x0 - kPadding, yoff = y0 - kPadding;
+    std::vector<unsigned char> field(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            field[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] =
+                FieldValue(segments, static_cast<float>(x + xoff) + 0.5f, static_cast<float>(y + yoff) + 0.5f,
+                           128.0f / kPadding);
+    const unsigned char* sdf = field.data();
     if (penX_ + w + 1 > kAtlasSize) {
         penX_ = 1;
         penY_ += rowHeight_ + 1;
         rowHeight_ = 0;
     }
-    if (penY_ + h + 1 > kAtlasSize) {
-        stbtt_FreeSDF(sdf, nullptr);
-        return false;
-    }
+    if (penY_ + h + 1 > kAtlasSize) return false;
     // The bitmap's rows run top-down; the atlas keeps rows bottom-up.
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -111,7 +219,6 @@ bool Font::Bake(std::uint32_t codepoint, Glyph& out) {
             atlas_->pixels()[static_cast<size_t>(ty) * kAtlasSize + static_cast<size_t>(penX_ + x)] =
                 sdf[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
         }
-    stbtt_FreeSDF(sdf, nullptr);
     atlas_->Apply();
     const float inv = 1.0f / kAtlasSize;
     out.uv = Rect(static_cast<float>(penX_) * inv, static_cast<float>(kAtlasSize - penY_ - h) * inv,
