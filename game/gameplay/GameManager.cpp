@@ -461,7 +461,7 @@ int GameManager::MoveCount() const {
 
 void GameManager::SetMoveCount(int value) {
     if (GameUI)
-        GameUI->MoveCount = value;
+        GameUI->SetMoveCount(value);
     else
         moveCountFallback_ = value;
 }
@@ -492,8 +492,10 @@ bool GameManager::isWinOnFuture() const {
 
 void GameManager::UpdateLevelInfoOnUI() {
     if (!levelData) return;
-    if (GameUI)
+    if (GameUI) {
         GameUI->SetLevelInfo(*levelData);
+        GameUI->ShowCountdown(MoveCost == 0);
+    }
     else
         moveCountFallback_ = levelData->moveCount == 0 ? 999 : levelData->moveCount;
 }
