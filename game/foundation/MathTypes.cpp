@@ -12,6 +12,12 @@
 
 namespace game {
 
+GP_REGISTER(FloatRange, "FloatRange", "FloatRange") {
+    t.Field("left", &FloatRange::left);
+    t.Field("right", &FloatRange::right);
+}
+
+
 using engine::Mathf;
 
 float FloatLerpConvert::Lerp(float v) const {

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/Reflect.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
@@ -57,7 +58,10 @@ public:
     float Width = 1, Height = 1, DiagonalSize = 0;
 };
 
+/// A range of floats from `left` to `right`; templates set it as {"left": a, "right": b}.
 class FloatRange {
+    GP_RECORD(FloatRange)
+
 public:
     FloatRange& Init(float left_, float right_) {
         left = left_;

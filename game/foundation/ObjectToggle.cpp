@@ -20,6 +20,7 @@ GP_REGISTER(SceneObjectToggle, "SceneObjectToggle", "SceneObjectToggle") {
 }
 GP_REGISTER(GraphicObjectToggle, "GraphicObjectToggle", "GraphicObjectToggle") {
     t.Field("graphicObjects", &GraphicObjectToggle::graphicObjects);
+    t.Field("alphaRange", &GraphicObjectToggle::alphaRange);
 }
 GP_REGISTER(GroupToggle, "GroupToggle", "GroupToggle") {
     t.Field("objectToggles", &GroupToggle::objectToggles);

@@ -7,6 +7,7 @@ namespace game {
 
 GP_REGISTER(VxLerpEvent, "VxLerpEvent", "Vx.Lerp.VxLerpEvent") {
     t.Field("progress", &VxLerpEvent::progress);
+    t.Field("mEvent", &VxLerpEvent::mEvent);
 }
 
 GP_REGISTER(VxLerpBase, "VxLerpBase", "Vx.Lerp.VxLerpBase") {
@@ -46,9 +47,8 @@ void VxLerpBase::ExecEvent(float p) {
     for (size_t i = 0; i < eventData.size(); ++i) {
         if (eventData[i].isExec || eventData[i].progress > p) continue;
         eventData[i].isExec = true;
-        std::vector<std::function<void()>> actions = eventData[i].mEvent;  // may change while they run
-        for (auto& action : actions)
-            if (action) action();
+        const engine::UIEvent actions = eventData[i].mEvent;  // an action may add events, moving the list
+        actions.Invoke();
     }
 }
 

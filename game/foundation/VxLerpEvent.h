@@ -1,9 +1,7 @@
 // game/foundation/VxLerpEvent.h
 #pragma once
-#include <functional>
-#include <vector>
-
 #include "engine/core/Reflect.h"
+#include "engine/ui/Button.h"
 
 namespace game {
 
@@ -12,8 +10,9 @@ struct VxLerpEvent {
     GP_RECORD(VxLerpEvent)
 
     float progress = 0;
-    /// The actions, wired by code (templates set only `progress`).
-    std::vector<std::function<void()>> mEvent;
+    /// The actions: calls wired in a template (`"mEvent": [{"target": ..., "method": ...}]`),
+    /// then those added by code.
+    engine::UIEvent mEvent;
     bool isExec = false;
 };
 

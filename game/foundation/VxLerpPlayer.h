@@ -61,7 +61,7 @@ public:
     void AddEventByPercent(float progress, std::function<void()> action = {}) {
         VxLerpEvent e;
         e.progress = progress;
-        if (action) e.mEvent.push_back(std::move(action));
+        if (action) e.mEvent.AddListener(std::move(action));
         this->eventData.push_back(std::move(e));
     }
     void AddEventByTime(float seconds, std::function<void()> action = {}) {

@@ -22,8 +22,8 @@ public:
     static constexpr int kStatusFailed = 101;
     static constexpr int kStatusWon = 102;
 
-    /// Platform services the flow asks for. The gameplay module does not link the services
-    /// module, so the boot wires these; unset, the call is skipped.
+    /// Platform services the flow asks for, wired by the boot (GameEnter) so that tests can
+    /// stand in for them; unset, the call is skipped.
     struct Services {
         std::function<void()> ShowBanner;     ///< the banner ad at level entry
         std::function<bool()> HasAppReview;   ///< a review component exists

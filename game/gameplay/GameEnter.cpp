@@ -12,8 +12,11 @@
 #include "game/framework/SceneHelper.h"
 #include "game/framework/UIManager.h"
 #include "game/framework/VxDebug.h"
+#include "game/gameplay/GameControllerBase.h"
 #include "game/gameplay/UIBootError.h"
 #include "game/services/ABTestHelper.h"
+#include "game/services/AppReview.h"
+#include "game/services/PellAdHelper.h"
 #include "game/services/SdkHelper.h"
 
 namespace game {
@@ -36,7 +39,17 @@ void GameEnter::OnAwake() {
     }
     running_ = this;
     DateHelper::CreateInstance();
+    WireLevelFlowServices();
     VxDebug::Info("GameEnter  OnAwake");
+}
+
+void GameEnter::WireLevelFlowServices() {
+    GameControllerBase::Services& services = GameControllerBase::services;
+    services.ShowBanner = [] { PellAdHelper::ShowBanner(); };
+    services.HasAppReview = [] { return static_cast<bool>(AppReview::I); };
+    services.ShowAppReview = [] {
+        if (AppReview* review = AppReview::I.get()) review->Show();
+    };
 }
 
 void GameEnter::GameStart() {

@@ -35,6 +35,8 @@ public:
     void OnComplete();
     void OnRemoteConfigChange();
     static bool IsAbTest();
+    /// Gives the level flow the platform services it asks for: the banner ad and the review.
+    static void WireLevelFlowServices();
 
 protected:
     void OnAwake() override;

@@ -9,8 +9,12 @@
 #include "game/data/RedPointManager.h"
 #include "game/data/SettingNode_Building.h"
 #include "game/data/SettingNode_HeadInfo.h"
+#include "game/data/SettingNode_LuckyWheel.h"
 #include "game/data/SettingNode_PlayerSetting.h"
+#include "game/data/SettingNode_RoadMap.h"
 #include "game/data/SettingNode_Shop.h"
+#include "game/data/SettingNode_WinStreak.h"
+#include "game/foundation/ScreenShoter.h"
 #include "game/foundation/TimeTools.h"
 #include "game/foundation/TimerCountdown.h"
 #include "game/framework/SoundHelper.h"
@@ -31,6 +35,8 @@ void InitLoader_GameInit::Logic() {
     }
     GameHelper::ReadData();
     LevelSetting::GetInstance()->Init();
+    // Screenshots are named after the level label of the level type being played.
+    ScreenShoter::LevelLabel = &GameHelper::LevelFormat;
     PellAdHelper::Init();
     if (SoundHelper* sound = SoundHelper::I.get()) {
         sound->MusicChange(GameDefine::isMusicOn);
@@ -53,6 +59,9 @@ void InitLoader_GameInit::InitGlobalSetting() {
     setting->Add<SettingNode_Shop>(false);
     setting->Add<SettingNode_HeadInfo>(true);
     setting->Add<SettingNode_Building>(true);
+    setting->Add<SettingNode_LuckyWheel>(true);
+    setting->Add<SettingNode_WinStreak>(true);
+    setting->Add<SettingNode_RoadMap>(true);
 }
 
 }  // namespace game

@@ -194,6 +194,27 @@ TEST_F(TimerCountdownTest, ATickStepsEveryRunningNodeWhenOneEnds) {
     EXPECT_EQ(s.ticker->UpdateNodeList.size(), 2u);
 }
 
+TEST_F(TimerCountdownTest, ACountdownStoppedByAListenerWithinTheTickIsNotStepped) {
+    for (bool byEnd : {true, false}) {
+        Session s;
+        for (const char* key : {"A", "B"}) s.ticker->RegisterNode(std::make_unique<CountingNode>(key));
+        s.ticker->Begin("A", 1);
+        s.ticker->Begin("B", 1);
+        auto* b = static_cast<CountingNode*>(s.ticker->GetNode("B"));
+        int stepsOfB = 0;
+        (byEnd ? s.ticker->OnEnd : s.ticker->OnStep).Add([&](const std::string& key, TimerCountdownNode&) {
+            if (key == "A") b->Stop();
+        });
+        s.ticker->OnStep.Add([&](const std::string& key, TimerCountdownNode&) { stepsOfB += key == "B"; });
+        s.ticker->Step();
+        EXPECT_EQ(b->countdown, 1) << byEnd;
+        EXPECT_EQ(b->ends, 0) << byEnd;
+        EXPECT_EQ(stepsOfB, 0) << byEnd;
+        EXPECT_EQ(b->status, TimerCountdownStatus::Over) << byEnd;
+        EXPECT_TRUE(s.ticker->UpdateNodeList.empty()) << byEnd;
+    }
+}
+
 TEST_F(TimerCountdownTest, ARestartFromTheEndHookStaysListedOnce) {
     Session s;
     auto* node = static_cast<CountingNode*>(s.ticker->RegisterNode(std::make_unique<CountingNode>("Box")));

@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/FieldContext.h"
+#include "engine/core/ObjectTree.h"
+#include "engine/core/Transform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -159,6 +163,26 @@ TEST_F(TouchAndToggleTest, SceneObjectTogglesFollowIsActive) {
     EXPECT_FLOAT_EQ(image->color().a, 1.0f);
     graphics->set_isActive(false);
     EXPECT_FLOAT_EQ(image->color().a, 0.0f);
+}
+
+TEST_F(TouchAndToggleTest, ATemplateSetsTheGraphicToggleAlphaRange) {
+    auto j = nlohmann::json::parse(R"({"name": "Flag", "active": false, "components": [
+        {"$type": "GraphicObjectToggle", "graphicObjects": [{"ref": "Img"}],
+         "alphaRange": {"left": 0.2, "right": 0.8}}],
+      "children": [{"name": "Img", "components": [{"$type": "RectTransform"},
+                                                   {"$type": "Image", "color": "#FFFFFFCC"}]}]})");
+    engine::FieldReadContext ctx("Game/Flag.json");
+    engine::GameObject* flag = engine::ObjectTree::Build(j, nullptr, ctx);
+    ASSERT_TRUE(flag);
+    ASSERT_TRUE(ctx.Ok()) << ctx.Errors()[0];
+    auto* toggle = flag->GetComponent<GraphicObjectToggle>();
+    EXPECT_FLOAT_EQ(toggle->alphaRange.left, 0.2f);
+    EXPECT_FLOAT_EQ(toggle->alphaRange.right, 0.8f);
+    flag->SetActive(true);
+    auto* image = flag->transform()->GetChild(0)->gameObject()->GetComponent<engine::Image>();
+    EXPECT_TRUE(toggle->isActive()) << "0.8 is the right end of the range";
+    toggle->set_isActive(false);
+    EXPECT_FLOAT_EQ(image->color().a, 0.2f);
 }
 
 TEST_F(TouchAndToggleTest, SingleToggleShowsOneEntryByIndex) {

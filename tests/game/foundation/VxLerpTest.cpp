@@ -4,12 +4,30 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/FieldContext.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectTree.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "game/foundation/VxLerpAnimation.h"
 
 namespace game {
+
+/// A component whose registered method a template wires to a lerp event.
+class LerpEventProbe : public engine::Component {
+    GP_OBJECT(LerpEventProbe, engine::Component)
+public:
+    int marks = 0;
+    void Mark() { ++marks; }
+    bool WantsUpdate() const override { return false; }
+};
+GP_REGISTER(LerpEventProbe, "LerpEventProbe", "Tests.LerpEventProbe") {
+    t.Method("Mark", &LerpEventProbe::Mark);
+}
+
 namespace {
 
 /// A driver that remembers the values it was handed.
@@ -25,7 +43,7 @@ protected:
 VxLerpEvent EventAt(float progress, std::function<void()> action) {
     VxLerpEvent e;
     e.progress = progress;
-    e.mEvent.push_back(std::move(action));
+    e.mEvent.AddListener(std::move(action));
     return e;
 }
 
@@ -71,6 +89,29 @@ TEST_F(VxLerpTest, InterpolationFiresEventsOnceOnTheWayUp) {
     lerp->Init();  // clears the marks
     lerp->SetInterpolation(1.0f);
     EXPECT_EQ(fired.size(), 4u);
+}
+
+TEST_F(VxLerpTest, ATemplateWiresAnEventsActionsAtAPercent) {
+    auto j = nlohmann::json::parse(R"({"name": "Fill", "components": [
+        {"$type": "VxLerpAnimation", "autoPlay": false, "time": 1,
+         "eventData": [{"progress": 0.5, "mEvent": [{"target": {"ref": "Probe"}, "method": "Mark"}]}]}],
+      "children": [{"name": "Probe", "components": [{"$type": "LerpEventProbe"}]}]})");
+    engine::FieldReadContext ctx("UI/Fill.json");
+    engine::GameObject* fill = engine::ObjectTree::Build(j, nullptr, ctx);
+    ASSERT_TRUE(fill);
+    ASSERT_TRUE(ctx.Ok()) << ctx.Errors()[0];
+    auto* anim = fill->GetComponent<VxLerpAnimation>();
+    auto* probe = fill->transform()->GetChild(0)->gameObject()->GetComponent<LerpEventProbe>();
+    ASSERT_EQ(anim->eventData.size(), 1u);
+    int byCode = 0;
+    anim->eventData[0].mEvent.AddListener([&] { ++byCode; });  // code adds to what content wired
+    anim->SetInterpolation(0.4f);
+    EXPECT_EQ(probe->marks, 0);
+    anim->SetInterpolation(0.6f);
+    EXPECT_EQ(probe->marks, 1);
+    EXPECT_EQ(byCode, 1);
+    anim->SetInterpolation(0.9f);
+    EXPECT_EQ(probe->marks, 1) << "once per pass";
 }
 
 TEST_F(VxLerpTest, CurveShapesTheValueButEventsSeeThePercent) {

@@ -38,7 +38,7 @@ TEST_F(VxLerpTweenTest, AnimationToMovesThePercentFromWhereItIsWithEvents) {
     std::vector<float> firedAt;
     VxLerpEvent e;
     e.progress = 0.5f;
-    e.mEvent.push_back([&] { firedAt.push_back(lerp->percent); });
+    e.mEvent.AddListener([&] { firedAt.push_back(lerp->percent); });
     lerp->eventData.push_back(e);
 
     engine::Tween tween = lerp->AnimationTo(0.8f, 1.0f);

@@ -170,10 +170,25 @@ TEST_F(Policy, BootBelowTheGateStartsWithTheCoolDownOver) {
     data.lastLevel = 7;
     PellAdHelper::Init();
     EXPECT_EQ(PellAdHelper::AdTime, -60);
-    data.lastLevel = 8;
-    PellAdHelper::ShowBanner();
-    data.removeAds = true;
-    EXPECT_TRUE(net.bannerVisible());
+}
+
+TEST_F(Policy, TheBannerShowsFromItsLevelOnUnlessAdsWereRemoved) {
+    struct Case {
+        int lastLevel;
+        bool removeAds, visible;
+    } cases[] = {
+        {PellAdHelper::BannerLevel - 1, false, false},
+        {PellAdHelper::BannerLevel, false, true},
+        {PellAdHelper::BannerLevel + 3, false, true},
+        {PellAdHelper::BannerLevel + 3, true, false},
+    };
+    for (const Case& c : cases) {
+        PellAdHelper::HideBanner();
+        data.lastLevel = c.lastLevel;
+        data.removeAds = c.removeAds;
+        PellAdHelper::ShowBanner();
+        EXPECT_EQ(net.bannerVisible(), c.visible) << c.lastLevel << " " << c.removeAds;
+    }
 }
 
 }  // namespace

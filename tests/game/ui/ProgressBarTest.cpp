@@ -226,7 +226,7 @@ TEST_F(ProgressBarTest, LerpBarDrivesItsAnimatorWithEvents) {
     int fired = 0;
     VxLerpEvent half;
     half.progress = 0.5f;
-    half.mEvent.push_back([&] { ++fired; });
+    half.mEvent.AddListener([&] { ++fired; });
     lerp->eventData.push_back(half);
     bar->vxLerpBase = lerp;
     bar->gameObject()->SetActive(true);

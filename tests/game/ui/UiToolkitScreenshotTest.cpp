@@ -14,6 +14,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture.h"
+#include "engine/render/text/Font.h"
 #include "engine/resources/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -29,7 +30,13 @@ namespace {
 
 using engine::Color32;
 
-class UiToolkitScreenshotTest : public ::testing::Test {
+/// Loads the default font from the shipped content before the fixture moves the content
+/// root to its temporary copy.
+struct ShippedFont {
+    ShippedFont() { engine::Font::Default(); }
+};
+
+class UiToolkitScreenshotTest : public ::testing::Test, private ShippedFont {
 protected:
     void SetUp() override {
         width_ = 540, height_ = 960;
@@ -44,10 +51,6 @@ protected:
         const auto samples = std::filesystem::path(GRIDPARK_CONTENT_DIR).parent_path() / "tests/game/ui/content";
         std::filesystem::copy(samples, content_.root(), std::filesystem::copy_options::recursive);
         WriteTextures();
-        // Texts draw with the default font, which is read from the content root.
-        std::filesystem::create_directories(content_.root() / "Fonts");
-        std::filesystem::copy_file(std::filesystem::path(GRIDPARK_CONTENT_DIR) / "Fonts/DejaVuSans.ttf",
-                                   content_.root() / "Fonts/DejaVuSans.ttf");
         runtime_ = std::make_unique<engine::Runtime>();
         auto* go = engine::GameObject::Create("Canvas");
         go->AddComponent<engine::RectTransform>();
