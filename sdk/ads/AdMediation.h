@@ -44,7 +44,7 @@ struct AdMediationEvents {
 };
 
 /// The ad-mediation SDK as the game's ad adapter calls it: one SDK key, interstitial,
-/// rewarded and banner units by id, readiness per unit, and its events.
+/// rewarded, banner and medium-rectangle units by id, readiness per unit, and its events.
 class AdMediation {
 public:
     virtual ~AdMediation() = default;
@@ -68,6 +68,11 @@ public:
     virtual void CreateBanner(const std::string& adUnitId, float r, float g, float b, float a) = 0;
     virtual void ShowBanner(const std::string& adUnitId) = 0;
     virtual void HideBanner(const std::string& adUnitId) = 0;
+
+    /// Creates a medium-rectangle unit at the bottom centre and starts loading it.
+    virtual void CreateMRec(const std::string& adUnitId) = 0;
+    virtual void ShowMRec(const std::string& adUnitId) = 0;
+    virtual void HideMRec(const std::string& adUnitId) = 0;
 
     /// The SDK's own debugger screen; only development builds offer it.
     virtual void ShowMediationDebugger() = 0;
