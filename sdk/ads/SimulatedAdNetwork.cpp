@@ -117,6 +117,8 @@ void SimulatedAdNetwork::Show(Kind kind, const std::string& adUnitId) {
     auto displayed = kind == Kind::Rewarded ? &AdMediationEvents::rewardedDisplayed
                                             : &AdMediationEvents::interstitialDisplayed;
     Post([this, displayed, info] { Raise(events.*displayed, info); });
+    const AdImpression paid{info, kind == Kind::Rewarded ? "REWARDED" : "INTER", script.revenuePerShow};
+    Post([paid] { RaiseImpressionRevenue(paid); });
 }
 
 double SimulatedAdNetwork::ShowSecondsLeft() const {
