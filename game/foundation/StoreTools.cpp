@@ -101,8 +101,10 @@ void StoreTools::SetTimeStamp(std::string_view key, int64_t v) {
 
 int64_t StoreTools::GetTimeStamp(std::string_view key, int64_t defaultValue) {
     if (!Store().HasKey(key)) return defaultValue;
+    // Stamps are kept as ints while they fit and as decimal text beyond (SetTimeStamp).
+    if (Store().HoldsInt(key)) return Store().GetInt(key);
     std::string text = Store().GetString(key, "");
-    if (text.empty()) return Store().GetInt(key, static_cast<int>(defaultValue));
+    if (text.empty()) return defaultValue;
     int64_t v = 0;
     if (!engine::TryParseInt64(text, v)) {
         WarnUnparsable(key, "a time stamp", text);

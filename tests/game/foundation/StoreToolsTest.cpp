@@ -120,6 +120,20 @@ TEST_F(StoreToolsTest, TimeStampsUseTheIntFormUntilTheyNeedMore) {
     EXPECT_EQ(StoreTools::GetTimeStamp("Old"), 123);
 }
 
+/// Both forms of a stamp are what the game keeps: reading either reports nothing, so the
+/// next save does not keep the store's file aside as damaged.
+TEST_F(StoreToolsTest, ReadingAStampInEitherFormReportsNothing) {
+    engine::CapturingLogSink log;
+    StoreTools::SetTimeStamp("Int", 1767225600);
+    StoreTools::SetTimeStamp("Text", 2208988800LL);
+    EXPECT_EQ(StoreTools::GetTimeStamp("Int"), 1767225600);
+    EXPECT_EQ(StoreTools::GetTimeStamp("Text"), 2208988800LL);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "cannot be used"));
+    store().SetFloat("Float", 1.5f);  // neither form: the default, and reported
+    EXPECT_EQ(StoreTools::GetTimeStamp("Float", 9), 9);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"Float\""));
+}
+
 TEST(FrameworkToolsTest, SplitKeepsEmptyItems) {
     auto items = FrameworkTools::Split("1,,2", ",");
     ASSERT_EQ(items.size(), 3u);
