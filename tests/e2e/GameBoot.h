@@ -100,6 +100,8 @@ public:
         platform_->PumpEvents(*runtime_);
         runtime_->Step(platform_->NextDelta(), platform_->Realtime());
     }
+    /// Shows the frame just drawn, as the frame loop does after each step.
+    void Present() { platform_->Present(); }
     template <class F>
     bool RunUntil(F done, int maxFrames) {
         for (int i = 0; i < maxFrames; ++i) {
