@@ -148,7 +148,7 @@ const engine::SpriteAtlas* GameHelper::GetCachedAtlas(std::string_view path) {
 namespace {
 std::shared_ptr<engine::Sprite> SpriteFromItemAtlas(const std::string& name) {
     if (name.empty()) return nullptr;
-    const engine::SpriteAtlas* atlas = GameHelper::GetCachedAtlas(GameHelper::kAtlasPropItem);
+    const engine::SpriteAtlas* atlas = GameHelper::GetPropItemAtlas();
     if (!atlas) {
         VxDebug::Warnning("GameHelper.GetPropItemIcon: the atlas \"" + std::string(GameHelper::kAtlasPropItem) +
                           "\" is not in the texture cache");
@@ -161,6 +161,10 @@ std::shared_ptr<engine::Sprite> SpriteFromItemAtlas(const std::string& name) {
     return sprite;
 }
 }  // namespace
+
+const engine::SpriteAtlas* GameHelper::GetPropItemAtlas() {
+    return GetCachedAtlas(kAtlasPropItem);
+}
 
 std::shared_ptr<engine::Sprite> GameHelper::GetPropItemIcon(PropItemID type) {
     return SpriteFromItemAtlas(GetPropItemIconName(type));
