@@ -98,7 +98,7 @@ engine::Task UI_WinStreak_Reward::Opening() {
     }
     if (Animation) {
         Animation->set_alpha(0);
-        FadeTo(1, FadeInTime);
+        co_await FadeTo(1, FadeInTime);
     }
     if (BoxAni) {
         BoxAni->gameObject()->SetActive(true);

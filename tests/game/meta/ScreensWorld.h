@@ -13,6 +13,7 @@
 #include "game/data/GameDefine.h"
 #include "game/data/GameHelper.h"
 #include "game/data/GlobalSetting.h"
+#include "game/data/LevelSetting.h"
 #include "game/data/SettingNode_PlayerSetting.h"
 #include "game/data/SettingNode_RoadMap.h"
 #include "game/data/SettingNode_Shop.h"
@@ -42,6 +43,7 @@ protected:
     }
     void TearDown() override {
         GlobalSetting::I.reset();
+        LevelSetting::I.reset();
         engine::SaveFileStore::CloseMain();
         UiWorld::TearDown();
         std::error_code ec;
@@ -50,6 +52,8 @@ protected:
     void BootNodes() {
         GameDefine::ResetToStart();
         GameHelper::ReadData();
+        LevelSetting::I.reset();
+        LevelSetting::GetInstance()->Init();
         GlobalSetting::I.reset();
         GlobalSetting* setting = GlobalSetting::GetInstance();
         GlobalSetting::PlayerSetting = setting->Add<SettingNode_PlayerSetting>(true);
