@@ -17,7 +17,7 @@
 namespace game {
 
 namespace {
-const engine::Color kDim{0, 0, 0, 0.6f};
+const engine::Color kDim{0, 0, 0, 0.4f};
 const engine::Color kSheet{0.96f, 0.96f, 0.97f, 1};
 const engine::Color kBand{0.17f, 0.18f, 0.28f, 1};  // the loading screen's night blue
 const engine::Color kInk{0.11f, 0.12f, 0.2f, 1};
