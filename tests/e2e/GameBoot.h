@@ -28,7 +28,9 @@
 #include "game/data/GlobalSetting.h"
 #include "game/data/LevelSetting.h"
 #include "game/gameplay/GameController.h"
+#include "game/framework/UIManager.h"
 #include "game/gameplay/GameManager.h"
+#include "game/meta/UILoading.h"
 
 namespace gridpark::e2e {
 
@@ -158,6 +160,13 @@ public:
     }
     static game::GameManager* Board() { return Find<game::GameManager>("Board"); }
     static game::GameController* Controller() { return Find<game::GameController>("Controller"); }
+    /// True while the start-up loading window covers the screen (and takes every tap).
+    static bool LoadingOpen() {
+        if (!game::UIManager::instance) return false;
+        for (const auto& window : game::UIManager::instance->uiList)
+            if (dynamic_cast<game::UILoading*>(window.get())) return true;
+        return false;
+    }
 
 private:
     static void ForgetProcessState() {
