@@ -237,6 +237,7 @@ TEST(ShopAndWheelTest, ACoinPackBoughtByTapsIsOnScreenAndKeptOverARestart) {
             60 * 20))
             << "the coin packs, priced";
         const int before = game::GameDefine::money;
+        ASSERT_EQ(before, 0) << "a new player";
         engine::GameObject* second = packs->Button_IAPPrice[1]->transform()->parent()->gameObject();
         TapResult tap;
         ASSERT_TRUE(game.RunUntil([&] { return engine::ScriptedInput::Get().idle() && (tap = TapObject(second, "Btn_Buy1")); }, 60))
@@ -246,7 +247,8 @@ TEST(ShopAndWheelTest, ACoinPackBoughtByTapsIsOnScreenAndKeptOverARestart) {
         ASSERT_TRUE(sheet);
         ASSERT_TRUE(game.RunUntil([&] { return sheet->isOpen(); }, 120)) << "the store's sheet";
         ASSERT_NE(sdk::SimulatedStore::Get().sheetRequest(), nullptr);
-        EXPECT_NE(sdk::SimulatedStore::Get().sheetRequest()->productId.find("Coins_Medium"), std::string::npos);
+        EXPECT_NE(sdk::SimulatedStore::Get().sheetRequest()->productId.find("coins_medium"), std::string::npos)
+            << sdk::SimulatedStore::Get().sheetRequest()->productId;
         ASSERT_TRUE(game.RunUntil(
             [&] {
                 return engine::ScriptedInput::Get().idle() && sheet->confirmButton() &&
@@ -259,8 +261,9 @@ TEST(ShopAndWheelTest, ACoinPackBoughtByTapsIsOnScreenAndKeptOverARestart) {
         // The shop's own coin bar counts up to them.
         auto* bar = Child(shop, "Bg/MoneyBar")->GetComponent<game::CurrencyBar>();
         ASSERT_TRUE(bar);
-        EXPECT_TRUE(game.RunUntil([&] { return bar->money->text() == std::to_string(before + 1500); }, 60 * 5))
-            << bar->money->text();
+        EXPECT_TRUE(game.RunUntil([&] { return bar->shownNumber() == 1500 && !bar->counting(); }, 60 * 5))
+            << bar->shownNumber();
+        EXPECT_EQ(bar->money->text(), "1.5K");
         coins = game::GameDefine::money;
         game.RunUntil([] { return false; }, 30);
     }  // killed: no saving on the way out
