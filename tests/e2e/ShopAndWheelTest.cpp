@@ -209,6 +209,15 @@ TEST(ShopAndWheelTest, EveryShopRowIsDrawnOnTheWayToTheLast) {
     auto* last = dynamic_cast<game::UIShop_GiftViewItem*>(list->ItemList[7]->BindItem());
     ASSERT_TRUE(last && last->data);
     EXPECT_EQ(last->data->iap_product.size(), 3u) << "the coin packs close the list";
+    // Opened again, the shop starts at its first row.
+    shop->Close();
+    ASSERT_TRUE(game.RunUntil([] { return !game::UIManager::instance->isExist("UIShop"); }, 60));
+    shop = Open<game::UIShop>(game);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_GT(shop->GiftView->Percent(), 0.999f) << "back at the top";
+    auto* first = dynamic_cast<game::UIShop_GiftViewItem*>(shop->GiftView->ItemList[0]->BindItem());
+    ASSERT_TRUE(first && first->data) << "the first row drawn";
+    EXPECT_EQ(first->data->prefab_type, "TITLE");
     game.Stop();
     fs::remove_all(data);
 }
