@@ -1,7 +1,8 @@
+// app/AutoplayBot.cpp
 #include "app/AutoplayBot.h"
 
+#include "app/LevelPlan.h"
 #include "app/TapButton.h"
-
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTree.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
 #include "game/data/LevelSetting.h"
@@ -30,7 +32,8 @@ T* FindInGame(std::string_view path) {
     if (!scene || scene->name() != "Game") return nullptr;
     for (engine::GameObject* root : scene->GetRootGameObjects())
         if (root->name() == "Level")
-            if (engine::GameObject* go = engine::ObjectTree::Resolve(root, path)) return go->GetComponent<T>();
+            if (engine::GameObject* go = engine::ObjectTree::Resolve(root, path))
+                return go->GetComponent<T>();
     return nullptr;
 }
 
@@ -45,6 +48,23 @@ void TapCell(const game::GameManager& board, game::Vector2Int cell) {
     engine::ScriptedInput::Get().Tap({p.x, p.y});
 }
 
+std::string Cell(game::Vector2Int p) {
+    return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+}
+
+const char* StatusName(int status) {
+    switch (status) {
+        case game::GameController::kStatusPlaying:
+            return "playing";
+        case game::GameController::kStatusWon:
+            return "won";
+        case game::GameController::kStatusFailed:
+            return "failed";
+        default:
+            return "idle";
+    }
+}
+
 }  // namespace
 
 AutoplayBot* AutoplayBot::Create(int levels, std::FILE* out) {
@@ -56,6 +76,8 @@ AutoplayBot* AutoplayBot::Create(int levels, std::FILE* out) {
     return bot;
 }
 
+AutoplayBot::~AutoplayBot() = default;
+
 void AutoplayBot::Update() {
     if (played >= levels || failed) return;
     game::GameController* flow = FindInGame<game::GameController>("Controller");
@@ -65,34 +87,24 @@ void AutoplayBot::Update() {
         return;
     }
     ++frames_;
+    idle_ += engine::Time::deltaTime;
     if (frames_ > kLevelFrameBudget || !flow || !board) {
         std::fprintf(out, "level %d did not end within %d frames%s%s\n", levelId_, kLevelFrameBudget,
                      tapError_.empty() ? "" : "; last tap: ", tapError_.c_str());
         Finish(false);
         return;
     }
-    if (phase_ == Phase::Play) {
-        if (resultSeen_) {
-            phase_ = Phase::Result;
-        } else {
-            PlayStep(*board);
-            return;
-        }
-    }
-    // A result window asked for: its button is not built, so post what it would post.
-    const bool won = window_ == game::GameController::kWinWindow;
-    const char* cmd = won ? "GameReset" : "Fail_GiveUp";
-    std::fprintf(out, "level %d %s moves %d frames %d (posted %s: %s not built)\n", levelId_, won ? "win" : "fail",
-                 moves_, frames_, cmd, window_.c_str());
-    std::fflush(out);
-    ++played;
-    flow->OnResultWindow = nullptr;
-    phase_ = Phase::WaitBoard;
-    if (played >= levels) {
-        Finish(true);
+    if (idle_ >= kIdleSeconds) {
+        std::fprintf(out, "level %d: no input accepted for %.0f s of game time (%s, move %d of %d)%s%s\n",
+                     levelId_, kIdleSeconds,
+                     phase_ == Phase::Result ? "waiting for the result window" : "playing",
+                     plan_ ? plan_->Played() + 1 : 0, plan_ ? plan_->Length() : 0,
+                     tapError_.empty() ? "" : "; last tap: ", tapError_.c_str());
+        Finish(false);
         return;
     }
-    game::NotifacitionManager::Post(game::NotifyType::Msg_GameCmd, cmd);
+    if (phase_ == Phase::Play) PlayStep(*flow, *board);
+    if (phase_ == Phase::Result && resultSeen_) AnswerResult();
 }
 
 bool AutoplayBot::Press(std::string_view path) {
@@ -107,11 +119,10 @@ bool AutoplayBot::Press(std::string_view path) {
 
 void AutoplayBot::BeginLevel(game::GameController& flow, game::GameManager& board) {
     flow_ = &flow;
-    level_ = board.levelData.get();
     levelId_ = game::LevelSetting::GetInstance()->GetLevelId(game::LevelSetting::GetInstance()->type);
-    frames_ = moves_ = 0;
-    next_ = 0;
-    carIndex_ = -1;
+    frames_ = 0;
+    idle_ = 0;
+    step_ = Step::TapCar;
     resultSeen_ = false;
     tapError_.clear();
     window_.clear();
@@ -121,36 +132,136 @@ void AutoplayBot::BeginLevel(game::GameController& flow, game::GameManager& boar
         reason_ = reason;
         resultSeen_ = true;
     };
+    const game::LevelJsonData& level = *board.levelData;
+    plan_ = std::make_unique<LevelPlan>(level);
+    if (!plan_->error().empty()) {
+        std::fprintf(out, "level %d has no plan: %s\n", levelId_, plan_->error().c_str());
+        Finish(false);
+        return;
+    }
+    // The cars as the record lists them, found on the board by their start cells.
+    agentOfCar_.assign(level.people.size(), -1);
+    for (size_t c = 0; c < level.people.size(); ++c)
+        for (size_t a = 0; a < board.MoveAgents.size(); ++a)
+            if (const auto* agent = board.MoveAgents[a].get();
+                agent && agent->InitPos == level.people[c].initialPos)
+                agentOfCar_[c] = static_cast<int>(a);
     phase_ = Phase::Play;
 }
 
-void AutoplayBot::PlayStep(game::GameManager& board) {
-    // One move at a time: the taps go through, then the cars come to rest.
-    if (!engine::ScriptedInput::Get().idle() || AnyMoving(board)) return;
-    if (carIndex_ >= 0) {
-        const size_t i = static_cast<size_t>(carIndex_);
-        if (i < board.MoveAgents.size())
-            if (const game::PoolNode_MoveAgent* car = board.MoveAgents[i].get())
-                if (car->Pos.x != fromRow_ || car->Pos.y != fromCol_) ++moves_;
-        carIndex_ = -1;
-        if (board.isSelect()) {  // no way yet: let go and try the next car
-            TapCell(board, board.SelectPos);
+void AutoplayBot::PlayStep(game::GameController& flow, game::GameManager& board) {
+    // One tap at a time: each goes through before the next is judged.
+    if (!engine::ScriptedInput::Get().idle()) return;
+    switch (step_) {
+        case Step::TapCar: {
+            if (board.isSelect()) {  // a selection the plan did not make: let go of it first
+                TapCell(board, board.SelectPos);
+                return;
+            }
+            move_ = plan_->Played() + 1;
+            car_ = plan_->Finished() ? -1 : plan_->NextCar();
+            if (car_ >= 0) from_ = plan_->NextFrom(), to_ = plan_->NextTo();
+            if (const PlayView seen = ReadBoard(board, agentOfCar_); !(seen == plan_->View())) {
+                Diverged(board, "the board differs from the rules model before the move");
+                return;
+            }
+            if (plan_->Finished()) {
+                if (flow.status != game::GameController::kStatusWon) {
+                    Diverged(board, std::string("the plan is played out but the level is ") +
+                                        StatusName(flow.status));
+                    return;
+                }
+                phase_ = Phase::Result;
+                return;
+            }
+            TapCell(board, from_);
+            step_ = Step::Select;
             return;
         }
+        case Step::Select:
+            if (!board.isSelect() || !(board.SelectPos == from_)) {
+                // The tap did not reach the board (a window above it, touch switched off):
+                // try again; the idle limit ends a wait that never ends.
+                step_ = Step::TapCar;
+                return;
+            }
+            Accepted();
+            TapCell(board, to_);
+            step_ = Step::Drive;
+            return;
+        case Step::Drive:
+            if (AnyMoving(board)) {
+                Accepted();
+                return;
+            }
+            CheckMove(flow, board);
+            return;
     }
-    const size_t n = board.MoveAgents.size();
-    for (size_t k = 0; k < n; ++k) {
-        const size_t i = (next_ + k) % n;
-        game::PoolNode_MoveAgent* car = board.MoveAgents[i].get();
-        if (!car || car->isArrive()) continue;
-        next_ = i + 1;
-        carIndex_ = static_cast<int>(i);
-        fromRow_ = car->Pos.x;
-        fromCol_ = car->Pos.y;
-        TapCell(board, car->Pos);
-        TapCell(board, car->TargetPos);
+}
+
+void AutoplayBot::CheckMove(game::GameController& flow, game::GameManager& board) {
+    const int agent = agentOfCar_[static_cast<size_t>(car_)];
+    const auto* car = agent >= 0 ? board.MoveAgents[static_cast<size_t>(agent)].get() : nullptr;
+    if (!car || car->Pos == from_) {
+        Diverged(board, "the board refused the move");
         return;
     }
+    Accepted();
+    const levels::Outcome outcome = plan_->Advance();
+    step_ = Step::TapCar;
+    if (!(car->Pos == to_)) {
+        Diverged(board, "the car landed on " + Cell(car->Pos));
+        return;
+    }
+    const int expected = outcome == levels::Outcome::Won       ? game::GameController::kStatusWon
+                         : outcome == levels::Outcome::Playing ? game::GameController::kStatusPlaying
+                                                               : game::GameController::kStatusFailed;
+    if (flow.status != expected) {
+        Diverged(board, std::string("the level is ") + StatusName(flow.status) +
+                            (flow.reason.empty() || flow.status != game::GameController::kStatusFailed
+                                 ? ""
+                                 : " (" + flow.reason + ")") +
+                            " where the rules say " + levels::ToString(outcome));
+        return;
+    }
+    if (const PlayView seen = ReadBoard(board, agentOfCar_); !(seen == plan_->View()))
+        Diverged(board, "the board differs from the rules model after the move");
+}
+
+void AutoplayBot::AnswerResult() {
+    Accepted();
+    // A result window asked for: its button is not built, so post what it would post.
+    const bool won = window_ == game::GameController::kWinWindow;
+    const char* cmd = won ? "GameReset" : "Fail_GiveUp";
+    std::fprintf(out, "level %d %s moves %d plan %d frames %d (posted %s: %s not built)\n", levelId_,
+                 won ? "win" : "fail", plan_ ? plan_->Played() : 0, plan_ ? plan_->Length() : 0, frames_, cmd,
+                 window_.c_str());
+    std::fflush(out);
+    ++played;
+    if (auto* flow = flow_.get()) flow->OnResultWindow = nullptr;
+    plan_.reset();
+    phase_ = Phase::WaitBoard;
+    if (played >= levels) {
+        Finish(true);
+        return;
+    }
+    game::NotifacitionManager::Post(game::NotifyType::Msg_GameCmd, cmd);
+}
+
+void AutoplayBot::Diverged(const game::GameManager& board, const std::string& what) {
+    const game::LevelJsonData& level = *board.levelData;
+    const std::string label = car_ >= 0 && static_cast<size_t>(car_) < level.people.size()
+                                  ? level.Label(level.people[static_cast<size_t>(car_)])
+                                  : "?";
+    const std::string move = car_ < 0 ? "after the last move, " + std::to_string(plan_->Length())
+                                      : "at move " + std::to_string(move_) + " of " +
+                                            std::to_string(plan_->Length()) + " (car " + label + " " +
+                                            Cell(from_) + " to " + Cell(to_) + ")";
+    std::fprintf(out, "level %d plan diverged %s: %s; board: %s; model: %s\n", levelId_, move.c_str(),
+                 what.c_str(), ReadBoard(board, agentOfCar_).Describe(level).c_str(),
+                 plan_->View().Describe(level).c_str());
+    std::fflush(out);
+    Finish(false);
 }
 
 void AutoplayBot::Finish(bool ok) {

@@ -5,9 +5,14 @@ target_include_directories(gp_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_options(gp_options INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 target_compile_definitions(gp_options INTERFACE
   GRIDPARK_VERSION="${PROJECT_VERSION}"
-  GRIDPARK_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
+  GRIDPARK_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content"
+  GRIDPARK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 if(GRIDPARK_WERROR)
   target_compile_options(gp_options INTERFACE -Werror)
+endif()
+if(GRIDPARK_FUZZ)
+  # Every library is built with the fuzzer's coverage hooks; only the fuzz targets link its main.
+  target_compile_options(gp_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 if(GRIDPARK_SANITIZE)
   target_compile_options(gp_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

@@ -25,23 +25,43 @@ struct ObjectTree::Builder {
     FieldReadContext& ctx;
     std::vector<std::unique_ptr<GameObject>> made;
 
+    int templateDepth = 0;
+
     GameObject* Node(const nlohmann::json& node, Transform* parent) {
         if (!node.is_object()) {
             ctx.Error("expected an object node");
             return nullptr;
         }
+        if (auto t = node.find("template"); t != node.end()) return Embedded(node, *t, parent);
         // Each member is checked for its type, so a damaged file reports where it is damaged
         // and builds the rest (the name falls back) instead of throwing out of the build.
         std::string name = "GameObject";
-        if (auto it = node.find("name"); it != node.end()) {
-            if (it->is_string())
-                name = it->get<std::string>();
-            else
-                MemberError("name", "expected a text");
-        }
+        ReadName(node, name);
         auto owned = std::make_unique<GameObject>(std::move(name));
         GameObject* go = owned.get();
         made.push_back(std::move(owned));
+        if (parent) go->transform()->AttachTo(parent, -1);
+        ApplyNode(go, node, false);
+        return go;
+    }
+
+    /// The node's name into `name` when it has a valid one.
+    bool ReadName(const nlohmann::json& node, std::string& name) {
+        auto it = node.find("name");
+        if (it == node.end()) return false;
+        if (it->is_string()) {
+            name = it->get<std::string>();
+            return true;
+        }
+        MemberError("name", "expected a text");
+        return false;
+    }
+
+    /// Flags, components and children of a node onto an object (an embedded template's root
+    /// also takes the node's name); `merge` sets the fields of an existing component of the
+    /// same type instead of adding one.
+    void ApplyNode(GameObject* go, const nlohmann::json& node, bool merge) {
+        if (std::string name; merge && ReadName(node, name)) go->set_name(name);
         if (auto it = node.find("active"); it != node.end()) {
             if (it->is_boolean())
                 go->activeSelf_ = it->get<bool>();
@@ -60,7 +80,6 @@ struct ObjectTree::Builder {
             else
                 MemberError("layer", "expected a whole number from 0 to " + std::to_string(kLayerCount - 1));
         }
-        if (parent) go->transform()->AttachTo(parent, -1);
 
         if (auto comps = node.find("components"); comps != node.end()) {
             FieldPathScope scope(ctx, "components");
@@ -69,7 +88,7 @@ struct ObjectTree::Builder {
             } else {
                 for (size_t i = 0; i < comps->size(); ++i) {
                     FieldPathScope item(ctx, i);
-                    AddComponent(go, (*comps)[i]);
+                    AddComponent(go, (*comps)[i], merge);
                 }
             }
         }
@@ -84,6 +103,50 @@ struct ObjectTree::Builder {
                 }
             }
         }
+    }
+
+    /// The path of `go` from the root of the tree being built, as references write it.
+    static std::string PathFromTop(const GameObject* go) {
+        std::string path;
+        for (const GameObject* o = go; o->parentObject(); o = o->parentObject()) {
+            std::string step = "#" + std::to_string(o->transform()->GetSiblingIndex());
+            path = path.empty() ? step : step + "/" + path;
+        }
+        return path;
+    }
+
+    GameObject* Embedded(const nlohmann::json& node, const nlohmann::json& path, Transform* parent) {
+        FieldPathScope scope(ctx, "template");
+        if (!path.is_string()) {
+            ctx.Error("expected a template's content path");
+            return nullptr;
+        }
+        const std::string& name = path.get_ref<const std::string&>();
+        if (templateDepth >= ObjectTree::kMaxTemplateDepth) {
+            ctx.Error("template '" + name + "' embeds templates deeper than " +
+                      std::to_string(ObjectTree::kMaxTemplateDepth) + " levels (does it embed itself?)");
+            return nullptr;
+        }
+        std::string error = "no template source is installed";
+        const nlohmann::json* inner = ObjectTree::templateSource ? ObjectTree::templateSource(name, error) : nullptr;
+        if (!inner) {
+            ctx.Error("template '" + name + "': " + error);
+            return nullptr;
+        }
+        // The embedded tree's references are relative to its own root: move them under it
+        // once it stands.
+        const size_t firstRef = ctx.PendingRefs().size();
+        ++templateDepth;
+        GameObject* go = Node(*inner, parent);
+        --templateDepth;
+        if (!go) return nullptr;
+        const std::string prefix = PathFromTop(go);
+        if (!prefix.empty())
+            for (size_t i = firstRef; i < ctx.PendingRefs().size(); ++i) {
+                std::string& ref = ctx.PendingRefs()[i].path;
+                ref = ref.empty() ? prefix : prefix + "/" + ref;
+            }
+        ApplyNode(go, node, true);
         return go;
     }
 
@@ -92,7 +155,7 @@ struct ObjectTree::Builder {
         ctx.Error(what);
     }
 
-    void AddComponent(GameObject* go, const nlohmann::json& entry) {
+    void AddComponent(GameObject* go, const nlohmann::json& entry, bool merge = false) {
         if (!entry.is_object() || !entry.contains("$type") || !entry["$type"].is_string()) {
             ctx.Error("a component needs \"$type\"");
             return;
@@ -104,7 +167,15 @@ struct ObjectTree::Builder {
             return;
         }
         Component* target = nullptr;
-        if (type->IsA(Transform::StaticType())) {
+        if (merge && !type->IsA(Transform::StaticType()))
+            for (const auto& c : go->components_)
+                if (&c->GetType() == type) {
+                    target = c.get();
+                    break;
+                }
+        if (target) {
+            // an embedded template's component: the node sets some of its fields
+        } else if (type->IsA(Transform::StaticType())) {
             if (&go->transform()->GetType() == type) {
                 target = go->transform();
             } else if (type->factory) {

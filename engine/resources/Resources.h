@@ -52,6 +52,10 @@ public:
         return StartAsync(std::string(T::kAssetKind), path);
     }
     static std::shared_ptr<ResourceRequest> LoadAsync(std::string_view path) { return StartAsync({}, path); }
+    /// The same for a kind named at run time.
+    static std::shared_ptr<ResourceRequest> LoadKindAsync(std::string_view kind, std::string_view path) {
+        return StartAsync(std::string(kind), path);
+    }
 
     /// A settings asset: the JSON object at the path read into the record type T (a
     /// GP_RECORD). Unknown members are ignored, missing ones keep their defaults, a wrong

@@ -7,6 +7,20 @@
 
 namespace engine {
 
+namespace {
+// Templates embedded in other templates and scenes come from the resource cache, which
+// keeps them alive while the tree is built.
+const nlohmann::json* EmbeddedTemplate(std::string_view path, std::string& error) {
+    auto found = Resources::Load<Template>(path);
+    if (!found) {
+        error = "not found";
+        return nullptr;
+    }
+    return &found->root();
+}
+[[maybe_unused]] const bool kEmbeddingInstalled = (ObjectTree::templateSource = EmbeddedTemplate, true);
+}  // namespace
+
 const nlohmann::json& Template::root() const {
     return document_->json();
 }

@@ -40,6 +40,11 @@ public:
     virtual Material* materialForRendering() const { return material_.get(); }
     /// The texture drawn; null means the default white texture.
     virtual std::shared_ptr<Texture> mainTexture() const { return nullptr; }
+    /// A second mesh, in the same local space, that the canvas draws right after the first
+    /// with the UI's plain material over `secondaryTexture` (a text's inline sprites); null
+    /// when there is none. Mesh modifiers do not touch it.
+    virtual const UIMesh* secondaryMesh() const { return nullptr; }
+    virtual std::shared_ptr<Texture> secondaryTexture() const { return nullptr; }
 
     /// The canvas this graphic draws in (the nearest enabled one above), or null.
     Canvas* canvas() const;

@@ -2,9 +2,11 @@
 #include "engine/ui/Text.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "engine/render/Material.h"
 #include "engine/render/RenderFields.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/render/text/Font.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
@@ -19,6 +21,7 @@ GP_REGISTER(Text, "Text", "Engine.UI.Text") {
     t.Field("wrap", &Text::wrap_);
     t.Field("lineSpacing", &Text::lineSpacing_);
     t.Field("richText", &Text::richText_);
+    t.Field("spriteAsset", &Text::spriteAsset_);  // an atlas's content path ("Texture/TextSprites")
 }
 
 void Text::Changed() {
@@ -70,6 +73,16 @@ void Text::set_richText(bool v) {
     Changed();
 }
 
+void Text::set_spriteAsset(std::shared_ptr<SpriteAtlas> atlas) {
+    if (atlas == spriteAsset_) return;
+    spriteAsset_ = std::move(atlas);
+    Changed();
+}
+
+std::shared_ptr<Texture> Text::secondaryTexture() const {
+    return spriteAsset_ ? spriteAsset_->texture() : nullptr;
+}
+
 Font* Text::ResolvedFont() const {
     if (font_) return font_.get();
     static std::shared_ptr<Font> fallback = Font::Default();
@@ -97,6 +110,7 @@ TextSettings Text::Settings(const Rect& rect, bool wrap) const {
     s.wrap = wrap;
     s.lineSpacing = lineSpacing_;
     s.richText = richText_;
+    s.spriteAsset = spriteAsset_.get();
     return s;
 }
 
@@ -116,13 +130,27 @@ float Text::preferredHeight() const {
 
 void Text::OnPopulateMesh(VertexHelper& vh) {
     vh.Clear();
+    spriteMesh_.Clear();
     if (!ResolvedFont() || text_.empty()) return;
     layout_.Build(text_, Settings(GetPixelAdjustedRect(), wrap_));
     for (const TextQuad& q : layout_.quads()) {
-        if (q.sprite) continue;
-        int base = vh.currentVertCount();
         Vector4 u0{q.uv.xMin(), q.uv.yMin(), 0, 0}, u1{q.uv.xMin(), q.uv.yMax(), 0, 0},
             u2{q.uv.xMax(), q.uv.yMax(), 0, 0}, u3{q.uv.xMax(), q.uv.yMin(), 0, 0};
+        if (q.sprite) {
+            auto base = static_cast<std::uint32_t>(spriteMesh_.vertices.size());
+            for (auto [x, y, uv] : {std::tuple{q.rect.xMin(), q.rect.yMin(), u0}, {q.rect.xMin(), q.rect.yMax(), u1},
+                                    {q.rect.xMax(), q.rect.yMax(), u2}, {q.rect.xMax(), q.rect.yMin(), u3}}) {
+                UIVertex v;
+                v.position = {x, y, 0};
+                v.color = q.color;
+                v.uv0 = uv;
+                spriteMesh_.vertices.push_back(v);
+            }
+            spriteMesh_.indices.insert(spriteMesh_.indices.end(),
+                                       {base, base + 1, base + 2, base + 2, base + 3, base});
+            continue;
+        }
+        int base = vh.currentVertCount();
         vh.AddVert({q.rect.xMin(), q.rect.yMin(), 0}, q.color, u0);
         vh.AddVert({q.rect.xMin(), q.rect.yMax(), 0}, q.color, u1);
         vh.AddVert({q.rect.xMax(), q.rect.yMax(), 0}, q.color, u2);

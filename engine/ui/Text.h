@@ -10,11 +10,13 @@
 namespace engine {
 
 class Font;
+class SpriteAtlas;
 
 /// A UI text: the renderer's text layout (font size in canvas units, alignment, wrapping
 /// at spaces, line spacing, <color> and <size> tags) filled into the rect, drawn with the
-/// font's signed-distance material. Inline <sprite> tags need a second material, which a
-/// single UI graphic does not have: their quads are left out.
+/// font's signed-distance material. Inline <sprite name="..."> tags draw the sprites of
+/// `spriteAsset` as the graphic's second mesh, over the atlas texture; without an asset,
+/// or for a name it lacks, the tag stays as plain text.
 class Text : public Graphic, public ILayoutElement {
     GP_OBJECT(Text, Graphic)
 
@@ -34,9 +36,14 @@ public:
     void set_lineSpacing(float v);
     bool richText() const { return richText_; }
     void set_richText(bool v);
+    /// The atlas inline sprites come from; null: none.
+    const std::shared_ptr<SpriteAtlas>& spriteAsset() const { return spriteAsset_; }
+    void set_spriteAsset(std::shared_ptr<SpriteAtlas> atlas);
 
     Material* materialForRendering() const override;
     std::shared_ptr<Texture> mainTexture() const override;
+    const UIMesh* secondaryMesh() const override { return &spriteMesh_; }
+    std::shared_ptr<Texture> secondaryTexture() const override;
     /// The layout of the last rebuild.
     const TextLayout& layout() const { return layout_; }
 
@@ -58,7 +65,9 @@ private:
     bool wrap_ = true;
     float lineSpacing_ = 1.0f;
     bool richText_ = true;
+    std::shared_ptr<SpriteAtlas> spriteAsset_;
     TextLayout layout_;
+    UIMesh spriteMesh_;  ///< The inline sprites' quads of the last rebuild.
     mutable TextLayout measure_;
 };
 

@@ -168,7 +168,9 @@ void UIRenderSystem::DrawGraphics() {
 
 void UIRenderSystem::Append(Graphic* g) {
     const UIMesh& mesh = g->mesh();
-    if (!g->isActiveAndEnabled() || mesh.indices.empty()) return;
+    const UIMesh* second = g->secondaryMesh();
+    const bool hasSecond = second && !second->indices.empty();
+    if (!g->isActiveAndEnabled() || (mesh.indices.empty() && !hasSecond)) return;
     // Siblings share their groups' alpha and their masks: look them up once per parent
     // (graphics with a group or mask of their own are looked up alone).
     GameObject* go = g->gameObject();
@@ -188,7 +190,6 @@ void UIRenderSystem::Append(Graphic* g) {
     }
     Rect clip = cachedClip_;
     bool clipped = g->maskable && cachedClipped_;
-    const Matrix4x4& m = g->transform()->localToWorldMatrix();
     if (clipped) {
         Vector3 corners[4];
         if (auto* rt = g->rectTransform()) {
@@ -201,18 +202,29 @@ void UIRenderSystem::Append(Graphic* g) {
             }
         }
     }
+    ++frame_.graphics;
     Material* material = g->materialForRendering();
     if (!material) material = DefaultMaterial();
     std::shared_ptr<Texture> texture = g->mainTexture();
-    Texture* tex = texture ? texture.get() : Texture::White().get();
+    const Color multiply{tint.r, tint.g, tint.b, tint.a * alpha};
+    if (!mesh.indices.empty()) AppendMesh(g, mesh, material, texture.get(), multiply, clipped ? &clip : nullptr);
+    // The second mesh (a text's inline sprites) draws over the first with the plain UI
+    // material on its own texture.
+    if (hasSecond) {
+        std::shared_ptr<Texture> secondTexture = g->secondaryTexture();
+        AppendMesh(g, *second, DefaultMaterial(), secondTexture.get(), multiply, clipped ? &clip : nullptr);
+    }
+}
+
+void UIRenderSystem::AppendMesh(Graphic* g, const UIMesh& mesh, Material* material, Texture* texture,
+                                const Color& multiply, const Rect* clip) {
+    Texture* tex = texture ? texture : Texture::White().get();
     if (material != batchMaterial_ || tex != batchTexture_) {
         Flush();
         batchMaterial_ = material;
         batchTexture_ = tex;
     }
-    ++frame_.graphics;
-
-    Color multiply{tint.r, tint.g, tint.b, tint.a * alpha};
+    const Matrix4x4& m = g->transform()->localToWorldMatrix();
     const Canvas* canvas = g->canvas();
     const int channels = canvas ? canvas->additionalShaderChannels : ChannelsNone;
     auto toVertex = [&](const UIVertex& u) {
@@ -229,7 +241,7 @@ void UIRenderSystem::Append(Graphic* g) {
         v.color = multiply == Color::White() ? u.color : Color32(Color(u.color) * multiply);
         return v;
     };
-    if (!clipped) {
+    if (!clip) {
         auto base = static_cast<std::uint32_t>(vertices_.size());
         for (const UIVertex& u : mesh.vertices) vertices_.push_back(toVertex(u));
         for (std::uint32_t i : mesh.indices) indices_.push_back(base + i);
@@ -238,7 +250,7 @@ void UIRenderSystem::Append(Graphic* g) {
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         Vertex tri[3] = {toVertex(mesh.vertices[mesh.indices[i]]), toVertex(mesh.vertices[mesh.indices[i + 1]]),
                          toVertex(mesh.vertices[mesh.indices[i + 2]])};
-        AppendClipped(tri, clip);
+        AppendClipped(tri, *clip);
     }
 }
 

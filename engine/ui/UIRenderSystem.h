@@ -15,6 +15,8 @@ class GameObject;
 class Graphic;
 class Material;
 class Texture;
+struct Color;
+struct UIMesh;
 
 /// Draws the screen-space canvases after the cameras, through the render system's
 /// post-camera passes: sorting roots by sorting order, each canvas's graphics in hierarchy
@@ -48,6 +50,10 @@ private:
     void SetView(const Matrix4x4& viewProjection, const Rect& viewport);
     void DrawGraphics();
     void Append(Graphic* g);
+    /// Adds one mesh of the graphic to the batch (a new batch when material or texture
+    /// change), tinted by `multiply`, cut to `clip` when given.
+    void AppendMesh(Graphic* g, const UIMesh& mesh, Material* material, Texture* texture, const Color& multiply,
+                    const Rect* clip);
     void Flush();
     void AppendClipped(const Vertex (&tri)[3], const Rect& clip);
 

@@ -6,7 +6,7 @@
 
 #include "engine/format/Format.h"
 #include "engine/math/Saturating.h"
-
+#include "game/data/CurrencyBarSenders.h"
 #include "game/data/GameDefine.h"
 #include "game/data/GameDataAccess.h"
 #include "game/data/LevelSetting.h"
@@ -15,7 +15,6 @@
 #include "game/foundation/StoreTools.h"
 #include "game/foundation/TimeTools.h"
 #include "game/foundation/TimerCountdown.h"
-#include "game/framework/NotifacitionManager.h"
 #include "game/framework/VxDebug.h"
 
 namespace game {
@@ -142,7 +141,7 @@ bool GameHelper::CanUsePower() { return IsPowerUnlimit() || GameDefine::PlayerPo
 
 void GameHelper::UpdateTicket(int number, bool isSave) {
     GameDefine::PlayerTicket = engine::SaturatingAdd(GameDefine::PlayerTicket, number);
-    NotifacitionManager::Post(NotifyType::Msg_OnTicketUICmd, NotifySender{}, "Refresh", 0);
+    TicketBarSender::Refresh(false);
     if (isSave) StoreTools::SetInt(kPlayerTicket, GameDefine::PlayerTicket);
 }
 

@@ -3,6 +3,7 @@
 // scene loading.
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -128,10 +129,27 @@ std::string GameHelper::GetPropItemIconName(PropItemID type, int count) {
 }
 
 namespace {
+/// The item atlas from the texture cache: the boot keeps it as a loaded asset, code may
+/// keep the atlas itself; anything else under the name is no atlas.
+const engine::SpriteAtlas* ItemAtlas(const CacheGroup& textures) {
+    const std::string key(GameHelper::kAtlasPropItem);
+    try {
+        if (const engine::Asset* asset = textures.GetObject<engine::Asset>(key))
+            return dynamic_cast<const engine::SpriteAtlas*>(asset);
+        return nullptr;
+    } catch (const std::bad_cast&) {
+    }
+    try {
+        return textures.GetObject<engine::SpriteAtlas>(key);
+    } catch (const std::bad_cast&) {
+        return nullptr;
+    }
+}
+
 std::shared_ptr<engine::Sprite> SpriteFromItemAtlas(const std::string& name) {
     if (name.empty()) return nullptr;
     CacheGroup* textures = CacheManager::Texture();
-    auto* atlas = textures ? textures->GetObject<engine::SpriteAtlas>(GameHelper::kAtlasPropItem) : nullptr;
+    const engine::SpriteAtlas* atlas = textures ? ItemAtlas(*textures) : nullptr;
     if (!atlas) {
         VxDebug::Warnning("GameHelper.GetPropItemIcon: the atlas \"" + std::string(GameHelper::kAtlasPropItem) +
                           "\" is not in the texture cache");

@@ -12,6 +12,7 @@
 #include "game/data/GlobalSetting.h"
 #include "game/data/PropItemID.h"
 #include "game/data/SettingNode_PlayerSetting.h"
+#include "game/data/SettingNode_RoadMap.h"
 #include "game/data/ShopServices.h"
 #include "game/foundation/StoreTools.h"
 #include "game/foundation/TimeTools.h"
@@ -94,12 +95,28 @@ void SettingNode_Shop::ApplyItemFromType(int type, int count) {
             ShopServices::Current().HideBanner();
             break;
         case PropItemID::GoldenPass:
-        case PropItemID::RoadMap_JumpLevel:
-            if (!GlobalSetting::I || !GlobalSetting::I->Find("SettingNode_RoadMap")) {
+        case PropItemID::RoadMap_JumpLevel: {
+            auto* roadMap = GlobalSetting::I ? static_cast<SettingNode_RoadMap*>(GlobalSetting::I->Find("SettingNode_RoadMap"))
+                                             : nullptr;
+            if (!roadMap) {
                 VxDebug::Warnning(engine::Format("## ApplyItem {0}: the road map is not registered; nothing granted", type));
                 return;
             }
+            if (static_cast<PropItemID>(type) == PropItemID::GoldenPass) {
+                // The pass raises the energy cap; the difference is granted with it.
+                roadMap->isGoldenActive = true;
+                GameDefine::PowerMaxId = 1;
+                GameHelper::UpdatePower(GameDefine::MaxPowerArray[1] - GameDefine::MaxPowerArray[0], true);
+                RefreshBar(NotifyType::Msg_OnEnergyUICmd, false);
+            } else {
+                const data::GameConfig* config = GameDataAccess::Config("SettingNode_Shop.ApplyItemFromType");
+                const int jump = config ? config->roadMap_JumpLevel_count : 0;
+                roadMap->Level = std::clamp(roadMap->Level + jump, 0, roadMap->Max());
+                roadMap->LevelOil = 0;
+            }
+            roadMap->Save();
             break;
+        }
         case PropItemID::Power:
             GameHelper::UpdatePower(count, true);
             RefreshBar(NotifyType::Msg_OnEnergyUICmd, false);

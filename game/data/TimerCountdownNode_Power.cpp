@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
+#include "game/data/CurrencyBarSenders.h"
 #include "game/data/GameDataAccess.h"
 #include "game/data/GameDefine.h"
 #include "game/data/GameHelper.h"
 #include "game/foundation/TimeTools.h"
 #include "game/foundation/TimerCountdown.h"
-#include "game/framework/NotifacitionManager.h"
 #include "game/framework/VxDebug.h"
 
 namespace game {
@@ -66,7 +66,7 @@ void TimerCountdownNode_Power::OnInit() {
 void TimerCountdownNode_Power::OnEnd(bool isInit) {
     TimerCountdownNode::OnEnd(isInit);
     GameHelper::UpdatePower(1, true);
-    NotifacitionManager::Post(NotifyType::Msg_OnEnergyUICmd, NotifySender{}, "Refresh", 0);
+    EnergyBarSender::Refresh(false);
 }
 
 }  // namespace game

@@ -65,7 +65,10 @@ void ResFlowLoader::StartStep(int index) {
     }
     ResManager::instance->frameLoadNum = budget;
     if (!isPool) {
-        ResManager::instance->LoadRes(node.path, node.count, nullptr, node.isInstantiate, node.data);
+        if (!node.kind.empty() && !node.isInstantiate)
+            ResManager::instance->LoadResKind(node.kind, node.path, node.count, nullptr, node.data);
+        else
+            ResManager::instance->LoadRes(node.path, node.count, nullptr, node.isInstantiate, node.data);
         return;
     }
     if (!PoolManager::instance) {

@@ -38,8 +38,13 @@ public:
     ResFlowNode& Add(std::string_view _path, int count, int frameLoad, bool _isInPool = false,
                      engine::Transform* _parent = nullptr, bool _isDestoryPool = true, bool _isInstantiate = true);
     void Add(const std::vector<ResFlowNode>& nodes);
-    /// One object, budget 1, neither pooled nor copied.
-    ResFlowNode& AddTexture(std::string_view _path) { return Add(_path, 1, 1, false, nullptr, false, false); }
+    /// One sprite atlas ("Texture/PropItem": the atlas file beside its PNG), budget 1,
+    /// neither pooled nor copied.
+    ResFlowNode& AddTexture(std::string_view _path) {
+        ResFlowNode& node = Add(_path, 1, 1, false, nullptr, false, false);
+        node.kind = "SpriteAtlas";
+        return node;
+    }
     ResFlowNode& AddMaterial(std::string_view _path) { return Add(_path, 1, 1, false, nullptr, false, false); }
 
     /// Starts the flow; `action` (may be null) runs after the last step.

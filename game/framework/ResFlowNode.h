@@ -17,6 +17,9 @@ struct ResFlowNode {
     engine::Ref<engine::Transform> poolParent;
     bool isDestoryPool = true;  ///< Which pool group.
     bool isInstantiate = true;
+    /// The asset kind of a step that is not copied ("SpriteAtlas"); empty: whatever file
+    /// is at the path.
+    std::string kind;
     std::any data;  ///< Passed to the progress callback.
 };
 

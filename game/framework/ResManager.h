@@ -42,6 +42,11 @@ public:
     /// otherwise each object is the asset itself.
     void LoadRes(std::string_view _path, int _number, IResLoadCallback* _callback = nullptr,
                  bool _isInstantiate = true, std::any _data = {});
+    /// The same for an asset of a kind named at run time (never copied).
+    void LoadResKind(std::string_view _kind, std::string_view _path, int _number,
+                     IResLoadCallback* _callback = nullptr, std::any _data = {}) {
+        Queue(engine::Resources::LoadKindAsync(_kind, _path), _path, _number, _callback, false, std::move(_data));
+    }
     /// The same for the asset of type T (engine::Template for scene-object templates).
     template <class T>
     void LoadRes(std::string_view _path, int _number, IResLoadCallback* _callback = nullptr,

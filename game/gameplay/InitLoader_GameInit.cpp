@@ -9,8 +9,11 @@
 #include "game/data/RedPointManager.h"
 #include "game/data/SettingNode_Building.h"
 #include "game/data/SettingNode_HeadInfo.h"
+#include "game/data/SettingNode_LuckyWheel.h"
 #include "game/data/SettingNode_PlayerSetting.h"
+#include "game/data/SettingNode_RoadMap.h"
 #include "game/data/SettingNode_Shop.h"
+#include "game/data/SettingNode_WinStreak.h"
 #include "game/foundation/ScreenShoter.h"
 #include "game/foundation/TimeTools.h"
 #include "game/foundation/TimerCountdown.h"
@@ -56,6 +59,9 @@ void InitLoader_GameInit::InitGlobalSetting() {
     setting->Add<SettingNode_Shop>(false);
     setting->Add<SettingNode_HeadInfo>(true);
     setting->Add<SettingNode_Building>(true);
+    setting->Add<SettingNode_LuckyWheel>(true);
+    setting->Add<SettingNode_WinStreak>(true);
+    setting->Add<SettingNode_RoadMap>(true);
 }
 
 }  // namespace game

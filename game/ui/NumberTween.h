@@ -18,4 +18,14 @@ engine::Tween CountNumberTo(engine::Tween& lastTween, engine::Object* owner, Get
     return lastTween;
 }
 
+/// The currency bars' count: as CountNumberTo, but the previous count is killed where it
+/// stands (its end value is never written), so the new count starts from the number shown.
+template <class T, class Getter, class Setter>
+engine::Tween RecountNumberTo(engine::Tween& lastTween, engine::Object* owner, Getter getter, Setter setter, T end,
+                              float time) {
+    lastTween.Kill();
+    lastTween = engine::Tweens::To(std::move(getter), std::move(setter), end, time).SetUpdate(true).SetLink(owner);
+    return lastTween;
+}
+
 }  // namespace game

@@ -1,15 +1,23 @@
-// Three levels played by the bot in the gridpark executable, then the game booted again on
-// the same data folder: the level passes, the coins and the untouched energy came back.
+// The planning bot in the gridpark executable and in-process: won levels survive a restart,
+// a band with gates, keys and bombs is won by its plans, and a board that parts from the
+// rules model, or stops taking taps, ends the run with a line that says so.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "app/AutoplayBot.h"
+#include "app/LevelPlan.h"
+#include "engine/core/Runtime.h"
 #include "game/data/GameDefine.h"
 #include "game/data/LevelSetting.h"
+#include "game/foundation/VxTouchHelper.h"
+#include "game/gameplay/PoolNode_MoveAgent.h"
 #include "tests/e2e/GameBoot.h"
 
 namespace gridpark::e2e {
@@ -33,17 +41,28 @@ std::string RunGame(const std::string& args, int& rc) {
     return out;
 }
 
+std::vector<std::string> LevelLines(const std::string& out) {
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with("level ")) lines.push_back(line);
+    return lines;
+}
+
 struct Progress {
     int level = 0, money = 0, power = 0;
 };
 
-/// Boots the game in-process on the folder and reads the player's state once the level is up.
-Progress BootAndRead(const fs::path& data) {
+/// Boots the game in-process on the folder and reads the player's state once the level is
+/// up; with `startAt` the player's Normal level is set to it (and saved) first.
+Progress BootAndRead(const fs::path& data, int startAt = -1) {
     AppOptions options;
     options.dataDir = data.string();
     GameBoot game(options);
     EXPECT_TRUE(game.Start());
-    EXPECT_TRUE(game.RunUntil([] { return GameBoot::Controller() && !GameBoot::Controller()->LevelLock; }, 60 * 20));
+    EXPECT_TRUE(
+        game.RunUntil([] { return GameBoot::Controller() && !GameBoot::Controller()->LevelLock; }, 60 * 20));
+    if (startAt >= 0) game::LevelSetting::GetInstance()->SetLevelId(game::LevelType::Normal, startAt, true);
     return {game::LevelSetting::GetInstance()->GetLevelId(game::LevelType::Normal), game::GameDefine::money,
             game::GameDefine::PlayerPower};
 }
@@ -55,22 +74,124 @@ TEST(AutoplayTest, ThreeWonLevelsSurviveARestart) {
     int rc = -1;
     const std::string out = RunGame("--headless --autoplay 3 --data-dir " + data.string(), rc);
     EXPECT_EQ(rc, 0) << out;
-    std::istringstream lines(out);
-    std::string line;
-    int wins = 0;
-    while (std::getline(lines, line))
-        if (line.starts_with("level ")) {
-            EXPECT_NE(line.find(" win moves "), std::string::npos) << line;
-            EXPECT_NE(line.find(" frames "), std::string::npos) << line;
-            wins += line.find(" win ") != std::string::npos;
-        }
-    EXPECT_EQ(wins, 3) << out;
+    const auto lines = LevelLines(out);
+    ASSERT_EQ(lines.size(), 3u) << out;
+    for (const auto& line : lines) {
+        EXPECT_NE(line.find(" win moves "), std::string::npos) << line;
+        EXPECT_NE(line.find(" plan "), std::string::npos) << line;
+        EXPECT_NE(line.find(" frames "), std::string::npos) << line;
+    }
 
     const Progress after = BootAndRead(data);
     EXPECT_EQ(after.level, before.level + 3);
     EXPECT_GT(after.money, before.money);
     EXPECT_EQ(after.power, before.power) << "no level was lost";
     fs::remove_all(data);
+}
+
+TEST(AutoplayTest, ABandWithGatesKeysAndBombsIsWonMoveForMoveByItsPlans) {
+    // Levels 72 to 75 hold keys with their gates and two bombs each.
+    const fs::path data = TempFolder("data");
+    BootAndRead(data, 72);
+    int rc = -1;
+    const std::string out = RunGame("--headless --autoplay 4 --data-dir " + data.string(), rc);
+    EXPECT_EQ(rc, 0) << out;
+    const auto lines = LevelLines(out);
+    ASSERT_EQ(lines.size(), 4u) << out;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        int id = -1, moves = -1, plan = -1;
+        char result[8] = {};
+        ASSERT_EQ(std::sscanf(lines[i].c_str(), "level %d %7s moves %d plan %d", &id, result, &moves, &plan),
+                  4)
+            << lines[i];
+        EXPECT_EQ(id, 72 + static_cast<int>(i));
+        EXPECT_STREQ(result, "win");
+        EXPECT_EQ(moves, plan) << "the board took the plan move for move";
+        EXPECT_GE(plan, 6);
+    }
+    fs::remove_all(data);
+}
+
+/// What the bot printed in-process, whether it failed, and the frames it ran.
+struct InProcessRun {
+    std::string out;
+    bool failed = false;
+    int frames = 0;
+};
+
+/// The bot in-process on level `level`, with `meddle` run on the board once the bot holds
+/// its plan and before its first tap.
+InProcessRun PlayWithMeddling(int level,
+                              const std::function<void(game::GameManager&, const LevelPlan&)>& meddle) {
+    const fs::path data = TempFolder("data");
+    BootAndRead(data, level);
+    InProcessRun run;
+    AppOptions options;
+    options.dataDir = data.string();
+    GameBoot game(options);
+    EXPECT_TRUE(game.Start());
+    std::FILE* lines = std::tmpfile();
+    AutoplayBot* bot = AutoplayBot::Create(1, lines);
+    EXPECT_TRUE(game.RunUntil([&] { return bot->Plan() != nullptr || bot->failed; }, 60 * 20));
+    if (bot->Plan() && GameBoot::Board()) meddle(*GameBoot::Board(), *bot->Plan());
+    for (; run.frames < AutoplayBot::kLevelFrameBudget && bot->played == 0 && !bot->failed; ++run.frames)
+        game.Frame();
+    run.failed = bot->failed;
+    std::rewind(lines);
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), lines)) run.out += buffer.data();
+    std::fclose(lines);
+    game.Stop();
+    fs::remove_all(data);
+    return run;
+}
+
+TEST(AutoplayTest, ABoardThatPartsFromThePlanIsReportedWithBothViews) {
+    struct Case {
+        const char* name;
+        std::function<void(game::GameManager&, const LevelPlan&)> meddle;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a gate where the first move ends",
+         [](game::GameManager& board, const LevelPlan& plan) {
+             board.GridSearch.GetGrid(plan.NextTo())->isObstacle = true;
+         },
+         "the board refused the move"},
+        {"the first car put elsewhere behind the bot's back",
+         [](game::GameManager& board, const LevelPlan& plan) {
+             game::PoolNode_MoveAgent* car = board.GetAgent(plan.NextFrom());
+             ASSERT_NE(car, nullptr);
+             for (int x = 0; x < board.GridSearch.Width(); ++x)
+                 for (int y = 0; y < board.GridSearch.Height(); ++y)
+                     if (board.GridSearch.GetGridStatus({x, y}) == game::LevelGridSearch::GridStatus::None &&
+                         !board.IsSite({x, y})) {
+                         board.GridSearch.SetAgent(car->Pos, nullptr);
+                         car->SetPos({x, y});
+                         return;
+                     }
+         },
+         "the board differs from the rules model before the move"},
+    };
+    for (const Case& c : cases) {
+        const InProcessRun run = PlayWithMeddling(3, c.meddle);
+        EXPECT_TRUE(run.failed) << c.name;
+        EXPECT_NE(run.out.find("level 3 plan diverged at move 1 of "), std::string::npos)
+            << c.name << ": " << run.out;
+        EXPECT_NE(run.out.find(c.expected), std::string::npos) << c.name << ": " << run.out;
+        EXPECT_NE(run.out.find("; board: cars "), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("; model: cars "), std::string::npos) << run.out;
+    }
+}
+
+TEST(AutoplayTest, ABoardThatTakesNoTapsEndsTheRunAfterTenSecondsOfGameTime) {
+    // The touch catcher switched off: the bot's taps never reach the board.
+    const InProcessRun run = PlayWithMeddling(
+        3, [](game::GameManager&, const LevelPlan&) { game::VxTouchHelper::I->set_IsAcitve(false); });
+    EXPECT_TRUE(run.failed);
+    EXPECT_NE(run.out.find("level 3: no input accepted for 10 s of game time"), std::string::npos) << run.out;
+    EXPECT_LT(run.frames, static_cast<int>(60 * (AutoplayBot::kIdleSeconds + 1)))
+        << "long before the frame budget";
 }
 
 }  // namespace

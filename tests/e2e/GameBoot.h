@@ -35,7 +35,9 @@ inline fs::path TempFolder(const std::string& what) {
     return path;
 }
 
-/// One run of the game; Stop() ends it so that the same data folder can boot again.
+/// One run of the game; Stop() ends it so that the same data folder can boot again. With a
+/// screenshot path in the options it renders as `--headless --screenshot` does, through a
+/// window-less OpenGL context of the options' size, so tests can read the pixels.
 class GameBoot {
 public:
     explicit GameBoot(AppOptions options) : options_(std::move(options)) {}
@@ -49,6 +51,9 @@ public:
         platform_ = MakePlatform(options_);
         engine::PlatformConfig config;
         config.headless = true;
+        config.offscreen = !options_.screenshot.empty();
+        config.width = options_.width;
+        config.height = options_.height;
         if (!platform_->Init(config)) return false;
         return LoadLaunchScene();
     }

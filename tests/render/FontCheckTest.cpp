@@ -81,6 +81,29 @@ TEST(FontCheck, DamagedFontsAreRefusedOrDrawWithoutLeavingTheirBuffer) {
     }
 }
 
+TEST(FontCheck, TheSmallestFontDrawsOutlinesCurvesAndComposites) {
+    // The font fuzzer's seed (fuzz/make_seed_font.py): every kind of TrueType glyph.
+    std::shared_ptr<Font> font = Font::Load(fs::path(GRIDPARK_SOURCE_DIR) / "fuzz/corpus/font/tiny.ttf");
+    ASSERT_TRUE(font);
+    for (char c : std::string("?Gi")) {
+        SCOPED_TRACE(std::string(1, c));
+        EXPECT_GT(font->GetGlyph(static_cast<unsigned char>(c)).size.x, 8.0f);
+    }
+    EXPECT_NEAR(font->GetGlyph('i').size.x, font->GetGlyph('?').size.x, 1.0f) << "the composite is the square moved";
+}
+
+TEST(FontCheck, EveryFontTheFuzzerKeptIsRefusedOrDrawn) {
+    // Inputs that once crashed the reader stay in the corpus as cases of their own.
+    for (const auto& entry : fs::directory_iterator(fs::path(GRIDPARK_SOURCE_DIR) / "fuzz/corpus/font")) {
+        SCOPED_TRACE(entry.path().filename().string());
+        std::string error;
+        std::shared_ptr<Font> font = Font::FromMemory(Bytes(entry.path()), 32, error);
+        if (!font) continue;
+        for (char c : std::string("Gridpark?"))
+            EXPECT_GE(font->GetGlyph(static_cast<unsigned char>(c)).advance, 0.0f);
+    }
+}
+
 TEST(FontCheck, ABadFontFileIsRefusedWithItsPath) {
     const fs::path path = fs::temp_directory_path() / ("gp-font-" + std::to_string(::getpid()) + ".ttf");
     std::vector<std::uint8_t> bytes = Bytes(ShippedFont());

@@ -6,6 +6,14 @@
 #define STBTT_STATIC
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_assert(x) ((void)0)
+// Outline points as ints: a composite glyph's transform can carry a point past the 16 bits
+// the rasteriser keeps by default, and that conversion would be undefined.
+#define stbtt_vertex_type int
+typedef struct {
+    int x, y, cx, cy, cx1, cy1;
+    unsigned char type, padding;
+} GpOutlinePoint;
+#define stbtt_vertex GpOutlinePoint
 #include <stb_truetype.h>
 
 #include <algorithm>
@@ -127,6 +135,11 @@ std::shared_ptr<Font> Font::FromMemory(std::vector<std::uint8_t> ttf, float bake
     }
     f->bakeSize_ = bakeSize > 4 ? bakeSize : 32.0f;
     f->scale_ = stbtt_ScaleForPixelHeight(&f->info_->font, f->bakeSize_);
+    // An ascent at or below the descent gives no line height to scale by.
+    if (!std::isfinite(f->scale_) || f->scale_ <= 0) {
+        error = "the font's ascent and descent give it no height";
+        return nullptr;
+    }
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&f->info_->font, &ascent, &descent, &gap);
     f->ascent_ = static_cast<float>(ascent) * f->scale_;

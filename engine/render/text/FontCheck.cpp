@@ -30,7 +30,7 @@ bool CheckCmapSubtable(Bytes b, std::uint64_t at, std::uint64_t end, std::string
         return at + size <= end;
     };
     switch (format) {
-        case 0: return need(6 + 256);
+        case 0: return need(6 + 256) && need(U16(b, at + 2));  // looked up up to its own length
         case 6: return need(10) && need(10 + 2ull * U16(b, at + 8));
         case 12:
         case 13: return need(16) && need(16 + 12ull * U32(b, at + 12));
@@ -39,6 +39,12 @@ bool CheckCmapSubtable(Bytes b, std::uint64_t at, std::uint64_t end, std::string
             const std::uint64_t segments = U16(b, at + 6) / 2;
             if (segments == 0) return error = "character map format 4 has no segment", false;
             if (!need(16 + 8 * segments)) return false;
+            // The binary search steers by these three: they must be the ones the segment
+            // count gives, or the search walks off the segment arrays.
+            std::uint64_t range = 1, selector = 0;
+            while (range * 2 <= segments) range *= 2, ++selector;
+            if (U16(b, at + 8) != 2 * range || U16(b, at + 10) != selector || U16(b, at + 12) != 2 * (segments - range))
+                return error = "character map format 4 has inconsistent search fields", false;
             // A segment's glyph array, reached through its range offset, must lie in the table.
             for (std::uint64_t s = 0; s < segments; ++s) {
                 const std::uint64_t rangeAt = at + 16 + 6 * segments + 2 * s;

@@ -2,6 +2,7 @@
 
 #include "TestContent.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectTree.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
@@ -69,6 +70,54 @@ TEST_F(TemplateTest, ATemplateIsOneObjectNode) {
     EXPECT_EQ(Resources::Load<Template>("Game/List"), nullptr);
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Game/List.json: $: a template is one object node"));
+}
+
+// A window embeds a counter widget twice: each copy is the widget's own tree with its own
+// inner references, renamed and tuned by the embedding node, and the window's references
+// reach into the copies.
+TEST_F(TemplateTest, EmbeddedTemplatesKeepTheirOwnReferences) {
+    content.Write("UI/Widget/Counter.json", R"({"name": "Counter",
+        "components": [{"$type": "ResProbe", "label": "counter", "target": {"ref": "Text"}}],
+        "children": [{"name": "Text", "components": [{"$type": "ResProbe", "label": "text", "buddy": {"ref": ""}}]}]})");
+    content.Write("UI/UILobby.json", R"({"name": "UILobby",
+        "components": [{"$type": "ResProbe", "label": "lobby", "target": {"ref": "Top/Coins/Text"}}],
+        "children": [{"name": "Top", "children": [
+            {"template": "UI/Widget/Counter", "name": "Coins", "components": [{"$type": "ResProbe", "speed": 3}]},
+            {"template": "UI/Widget/Counter", "name": "Energy", "active": false,
+             "children": [{"name": "Extra"}]}]}]})");
+    auto lobby = Resources::Load<Template>("UI/UILobby");
+    ASSERT_TRUE(lobby);
+    CapturingLogSink log;
+    GameObject* root = lobby->Instantiate();
+    ASSERT_TRUE(root);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    GameObject* coins = ObjectTree::Resolve(root, "Top/Coins");
+    GameObject* energy = ObjectTree::Resolve(root, "Top/Energy");
+    ASSERT_TRUE(coins && energy);
+    auto* coinProbe = coins->GetComponent<ResProbe>();
+    EXPECT_EQ(coins->GetComponents<ResProbe>().size(), 1u) << "the node's component tunes the widget's own";
+    EXPECT_FLOAT_EQ(coinProbe->speed, 3);
+    EXPECT_EQ(coinProbe->label, "counter") << "fields the node does not name stay";
+    EXPECT_EQ(coinProbe->target.get(), ObjectTree::Resolve(coins, "Text")) << "inner references stay inside the copy";
+    EXPECT_EQ(ObjectTree::Resolve(coins, "Text")->GetComponent<ResProbe>()->buddy.get(), coinProbe);
+    EXPECT_EQ(energy->GetComponent<ResProbe>()->target.get(), ObjectTree::Resolve(energy, "Text"));
+    EXPECT_FALSE(energy->activeSelf());
+    EXPECT_TRUE(ObjectTree::Resolve(energy, "Extra")) << "the node's children are added";
+    EXPECT_EQ(root->GetComponent<ResProbe>()->target.get(), ObjectTree::Resolve(coins, "Text"))
+        << "the window's references reach into an embedded copy";
+}
+
+TEST_F(TemplateTest, EmbeddingAMissingOrSelfEmbeddingTemplateIsAnError) {
+    content.Write("UI/Loop.json", R"({"name": "Loop", "children": [{"template": "UI/Loop"}]})");
+    content.Write("UI/Broken.json", R"({"name": "Broken", "children": [{"template": "UI/Nothing"}, {"name": "After"}]})");
+    CapturingLogSink log;
+    GameObject* loop = Resources::Load<Template>("UI/Loop")->Instantiate();
+    ASSERT_TRUE(loop) << "the build stops at the depth limit, not the stack";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "deeper than"));
+    GameObject* broken = Resources::Load<Template>("UI/Broken")->Instantiate();
+    ASSERT_TRUE(broken);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "UI/Broken.json: $.children[0].template: template 'UI/Nothing'"));
+    EXPECT_TRUE(ObjectTree::Resolve(broken, "After")) << "the rest of the tree is built";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // A sample panel drawn offscreen: a sliced panel, a button and a text, checked pixel by pixel.
+#include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
@@ -103,6 +104,40 @@ TEST_F(CanvasScreenshotTest, CanvasGroupAlphaAndMaskClipping) {
     RenderFrame();
     EXPECT_TRUE(Near(Pixel(30, 15), kButton)) << "inside the mask";
     EXPECT_TRUE(Near(Pixel(30, 28), kFill)) << "cut off above the mask's top at y = 25";
+}
+
+// A UI text draws its inline sprites from its sprite asset as a second mesh, beside the
+// glyphs: a number, and a sign in place of a number (the energy bar's infinity).
+TEST_F(CanvasScreenshotTest, TextDrawsItsInlineSprites) {
+    const Color32 kSign{40, 220, 90, 255};
+    auto texture = std::make_shared<Texture>(4, 4);
+    for (size_t i = 0; i < 16; ++i) {
+        std::uint8_t* p = &texture->pixels()[i * 4];
+        p[0] = kSign.r, p[1] = kSign.g, p[2] = kSign.b, p[3] = 255;
+    }
+    texture->Apply();
+    std::string error;
+    auto atlas = SpriteAtlas::Parse(R"({"sprites": [{"name": "sign", "rect": [0, 0, 4, 4]}]})", texture, "Signs.json",
+                                    error);
+    ASSERT_TRUE(atlas) << error;
+    BuildPanel();
+    text->set_spriteAsset(atlas);
+    text->set_text("7<sprite name=\"sign\">");
+    RenderFrame();
+    EXPECT_GT(CountNear(kInk, 8, 50, 52, 90, 40), 10) << "the digit";
+    const int sign = CountNear(kSign, 8, 50, 52, 90, 8);
+    EXPECT_GT(sign, 40) << "the sprite beside it";
+    EXPECT_EQ(CountNear(kSign, 0, 0, kWidth, 50, 8), 0) << "nowhere outside the text";
+    EXPECT_EQ(UIRenderSystem::Get()->lastFrame().drawCalls, 4) << "the sprite's atlas is one more draw";
+
+    text->set_text("<sprite name=\"sign\">");  // no glyph at all: the sprite alone still draws
+    RenderFrame();
+    EXPECT_GT(CountNear(kSign, 8, 50, 52, 90, 8), 40);
+    EXPECT_EQ(CountNear(kInk, 8, 50, 52, 90, 40), 0);
+
+    text->set_spriteAsset(nullptr);  // without the asset the tag is plain text
+    RenderFrame();
+    EXPECT_EQ(CountNear(kSign, 0, 0, kWidth, kHeight, 8), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "UiTestSupport.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/RenderContent.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/render/text/Font.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Dropdown.h"
@@ -169,6 +170,27 @@ TEST_F(TextFontTest, TemplatesNameTheFontByContentPathAndWriteItBack) {
     GameObject* plain = Build(R"({"name": "Plain", "components": [{"$type": "RectTransform"},
         {"$type": "Text", "font": null}]})");
     EXPECT_FALSE(plain->GetComponent<Text>()->font());
+}
+
+// Templates name sprites by atlas and name; the content's atlas files serve them, and a UI
+// text's sprite asset comes by content path too.
+TEST_F(TextFontTest, TemplatesFindSpritesInTheContentsAtlases) {
+    GameObject* root = Build(R"({"name": "Coin", "components": [{"$type": "RectTransform"},
+        {"$type": "Image", "sprite": {"atlas": "Texture/PropItem", "sprite": "Coin1"}}],
+      "children": [{"name": "Count", "components": [{"$type": "RectTransform"},
+        {"$type": "Text", "text": "<sprite name=\"infinitySymbol\">", "spriteAsset": "Texture/TextSprites"}]}]})");
+    ASSERT_TRUE(root);
+    auto* image = root->GetComponent<Image>();
+    ASSERT_TRUE(image->sprite());
+    EXPECT_EQ(image->sprite()->name, "Coin1");
+    EXPECT_EQ(image->sprite()->atlasPath, "Texture/PropItem");
+    Text* count = TextAt(root, "Count");
+    ASSERT_TRUE(count->spriteAsset());
+    count->Rebuild();
+    ASSERT_TRUE(count->secondaryMesh());
+    EXPECT_EQ(count->secondaryMesh()->vertices.size(), 4u) << "one sprite quad";
+    EXPECT_TRUE(count->mesh().indices.empty()) << "and no glyph: the tag is not drawn as text";
+    EXPECT_EQ(count->secondaryTexture(), count->spriteAsset()->texture());
 }
 
 TEST_F(TextFontTest, BadFontReferencesNameTheFieldAndKeepTheDefault) {

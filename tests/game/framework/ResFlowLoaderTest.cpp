@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/RenderContent.h"
+#include "engine/render/ScreenCapture.h"
 #include "game/framework/PoolManager.h"
 #include "game/framework/ResFlowLoader.h"
 #include "game/framework/ResManager.h"
@@ -40,7 +43,12 @@ struct ResFlowLoaderTest : ::testing::Test {
         PoolManager::instance = pools;
         content.Template("Game/Bomb", "Bomb");
         content.Template("Effect/Smoke", "Smoke");
-        content.Write("Texture/HeadTexture.txt", "atlas");
+        // A texture step loads a sprite atlas: its file beside its PNG.
+        engine::RenderContent::Install();
+        content.Write("Texture/HeadTexture.json",
+                      R"({"texture": "HeadTexture.png", "sprites": [{"name": "Head0", "rect": [0, 0, 2, 2]}]})");
+        const std::uint8_t pixels[16] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+        engine::WritePng(engine::Resources::contentRoot() / "Texture/HeadTexture.png", pixels, 2, 2);
     }
     ~ResFlowLoaderTest() override {
         ResManager::instance.reset();

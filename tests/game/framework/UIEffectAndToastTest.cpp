@@ -108,10 +108,10 @@ TEST_F(UIEffectAndToastTest, EffectsPreloadWaitOnceAndRunOut) {
     EXPECT_EQ(effects.ShowEffect<UIEffectNode>("UIEffect/UILabelFly", {0, 0, 0}), nullptr);
     EXPECT_EQ(effects.ShowEffect<UIEffectNode>("UIEffect/NoSuchEffect", {0, 0, 0}), nullptr);
 
-    // One ends its flight: it goes back and can be shown again; the others run out of life.
+    // One ends its flight: it goes back and can be shown again; the others end their rise.
     shown[0]->OnEffectOver();
     EXPECT_NE(effects.ShowEffect<UIEffectNode>("UIEffect/UILabelFly", {0, 0, 0}), nullptr);
-    Frames(70);  // past the 3-second life
+    Frames(70);
     EXPECT_NE(effects.ShowEffect<UIEffectNode>("UIEffect/UILabelFly", {0, 0, 0}), nullptr);
 }
 

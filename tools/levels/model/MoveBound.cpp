@@ -43,137 +43,94 @@ MoveBound::MoveBound(const Rules& rules)
     for (int c = 0; c < cars_; ++c) ownGates_[static_cast<size_t>(c)] = ownGates[static_cast<size_t>(c)];
 }
 
-uint16_t MoveBound::Waits(const PuzzleState& s, int car) const {
-    uint16_t away = 0;
-    CellMask awayCells = 0;
-    for (int c = 0; c < cars_; ++c)
-        if (!rules_.IsHome(s, c)) {
-            away |= static_cast<uint16_t>(1u << c);
-            awayCells |= Bit(s.cell[static_cast<size_t>(c)]);
+MoveBound::Scan MoveBound::Read(const PuzzleState& s, uint16_t movedToo) const {
+    const BoardModel& board = rules_.Board();
+    Scan scan;
+    scan.carAt.fill(-1);
+    const uint16_t unmoved = static_cast<uint16_t>(keyCarriers_ & ~s.moved & ~movedToo);
+    for (int c = 0; c < cars_; ++c) {
+        const int cell = s.cell[static_cast<size_t>(c)];
+        scan.carAt[static_cast<size_t>(cell)] = static_cast<int8_t>(c);
+        if (cell == board.Target(c)) {
+            scan.homeWalls |= Bit(cell);
+            if (unmoved & (1u << c)) scan.homeWalls |= ownGates_[static_cast<size_t>(c)];
+        } else {
+            scan.never = scan.never || !Entry(c, cell).reachable;
+            scan.away |= static_cast<uint16_t>(1u << c);
+            scan.awayCells |= Bit(cell);
         }
-    return Waits(s, car, away, awayCells);
+    }
+    scan.unmovedKeys = static_cast<uint16_t>(unmoved & scan.away);
+    return scan;
 }
 
-uint16_t MoveBound::Waits(const PuzzleState& s, int car, uint16_t away, CellMask awayCells) const {
-    const CellEntry& e = Entry(car, s.cell[static_cast<size_t>(car)]);
-    const uint16_t unmovedKeys = static_cast<uint16_t>(keyCarriers_ & ~s.moved & away);
-    // A key carrier that has not moved waits by its table entry (its cell and its gates);
-    // any other car by whether its cell cuts the way.
-    uint16_t waits = static_cast<uint16_t>(e.keyWaits & unmovedKeys);
-    CellMask hits = e.cuts & awayCells & ~Bit(s.cell[static_cast<size_t>(car)]);
-    while (hits) {
-        const int cell = Lowest(hits);
-        hits &= hits - 1;
-        for (int d = 0; d < cars_; ++d)
-            if (s.cell[static_cast<size_t>(d)] == cell) {
-                if (!(unmovedKeys & (1u << d))) waits |= static_cast<uint16_t>(1u << d);
-                break;
-            }
+uint16_t MoveBound::WaitsOf(int car, int cell, const Scan& scan, CellMask othersCells) const {
+    const CellEntry& e = Entry(car, cell);
+    // A key carrier that has not moved is waited for by its table entry (its start cell and
+    // its gates together); any other car by whether its cell cuts the way.
+    uint16_t waits = static_cast<uint16_t>(e.keyWaits & scan.unmovedKeys);
+    for (CellMask hits = e.cuts & othersCells; hits; hits &= hits - 1) {
+        const int d = scan.carAt[static_cast<size_t>(Lowest(hits))];
+        if (!(scan.unmovedKeys & (1u << d))) waits |= static_cast<uint16_t>(1u << d);
     }
-    if (selfWait_ & unmovedKeys & (1u << car)) waits |= static_cast<uint16_t>(1u << car);
+    if (selfWait_ & scan.unmovedKeys & (1u << car)) waits |= static_cast<uint16_t>(1u << car);
     return waits;
 }
 
-int MoveBound::operator()(const PuzzleState& s) const {
+bool MoveBound::Walled(int car, int cell, CellMask homeWalls) const {
     const BoardModel& board = rules_.Board();
-    const uint16_t unmovedKeys = static_cast<uint16_t>(keyCarriers_ & ~s.moved);
-    uint16_t away = 0;
-    CellMask awayCells = 0;
-    CellMask homeWalls = 0;  // cars at home, and the gates only they open while they have not moved
-    for (int c = 0; c < cars_; ++c) {
-        const int cell = s.cell[static_cast<size_t>(c)];
-        if (cell == board.Target(c)) {
-            homeWalls |= Bit(cell);
-            if (unmovedKeys & (1u << c)) homeWalls |= ownGates_[static_cast<size_t>(c)];
-        } else {
-            if (!Entry(c, cell).reachable) return kNever;
-            away |= static_cast<uint16_t>(1u << c);
-            awayCells |= Bit(cell);
-        }
-    }
-    int bound = std::popcount(away);
-    for (uint16_t a = away; a; a &= a - 1) {
-        const int c = std::countr_zero(a);
-        const int cell = s.cell[static_cast<size_t>(c)];
-        if ((Entry(c, cell).path & homeWalls) && !Has(board.Reachable(cell, homeWalls), board.Target(c))) {
-            bound += 2;
-            break;
-        }
-    }
+    return (Entry(car, cell).path & homeWalls) && !Has(board.Reachable(cell, homeWalls), board.Target(car));
+}
+
+int MoveBound::operator()(const PuzzleState& s) const {
+    const Scan scan = Read(s, 0);
+    if (scan.never) return kNever;
+    int bound = std::popcount(scan.away);
     std::array<uint16_t, 16> edges{};
-    for (uint16_t a = away; a; a &= a - 1) {
+    bool walled = false;
+    for (uint16_t a = scan.away; a; a &= a - 1) {
         const int c = std::countr_zero(a);
-        edges[static_cast<size_t>(c)] = Waits(s, c, away, awayCells);
+        const int cell = s.cell[static_cast<size_t>(c)];
+        walled = walled || Walled(c, cell, scan.homeWalls);
+        edges[static_cast<size_t>(c)] = WaitsOf(c, cell, scan, scan.awayCells & ~Bit(cell));
     }
-    return bound + DisjointCycles(edges, away);
+    return bound + (walled ? 2 : 0) + DisjointCycles(edges, scan.away);
 }
 
 void MoveBound::AsideBounds(const PuzzleState& s, int car, CellMask dests,
                             std::array<int, kMaxCells>& out) const {
-    const BoardModel& board = rules_.Board();
     const uint16_t self = static_cast<uint16_t>(1u << car);
     // After its move the car counts as moved: its own gates are open.
-    const uint16_t unmovedKeys = static_cast<uint16_t>(keyCarriers_ & ~s.moved & ~self);
-    uint16_t away = 0;
-    CellMask othersCells = 0;  // cells of the other cars away from home
-    CellMask homeWalls = 0;
-    std::array<int8_t, kMaxCells> carAt;
-    carAt.fill(-1);
-    for (int c = 0; c < cars_; ++c) {
-        const int cell = s.cell[static_cast<size_t>(c)];
-        carAt[static_cast<size_t>(cell)] = static_cast<int8_t>(c);
-        if (cell == board.Target(c)) {
-            homeWalls |= Bit(cell);
-            if (unmovedKeys & (1u << c)) homeWalls |= ownGates_[static_cast<size_t>(c)];
-        } else {
-            away |= static_cast<uint16_t>(1u << c);
-            if (c != car) othersCells |= Bit(cell);
-        }
-    }
-    const int awayCount = std::popcount(away);
-    // What the other cars wait for, but the moving car, and the cuts of their ways.
-    bool othersWalled = false, othersNever = false;
+    const Scan scan = Read(s, self);
+    const CellMask othersCells = scan.awayCells & ~Bit(s.cell[static_cast<size_t>(car)]);
+    const uint16_t others = static_cast<uint16_t>(scan.away & ~self);
+    // What the other cars wait for, but the moving car; whether one of them is walled off.
+    bool othersNever = false, othersWalled = false;
     std::array<uint16_t, 16> edges{};
-    std::array<CellMask, 16> othersCuts{};
-    const uint16_t others = static_cast<uint16_t>(away & ~self);
     for (uint16_t a = others; a; a &= a - 1) {
         const int c = std::countr_zero(a);
         const int cell = s.cell[static_cast<size_t>(c)];
-        const CellEntry& e = Entry(c, cell);
-        othersNever = othersNever || !e.reachable;
-        if (!othersWalled && (e.path & homeWalls))
-            othersWalled = !Has(board.Reachable(cell, homeWalls), board.Target(c));
-        uint16_t waits = static_cast<uint16_t>(e.keyWaits & unmovedKeys & others);
-        for (CellMask hits = e.cuts & othersCells & ~Bit(cell); hits; hits &= hits - 1) {
-            const int d = carAt[static_cast<size_t>(Lowest(hits))];
-            if (!(unmovedKeys & (1u << d))) waits |= static_cast<uint16_t>(1u << d);
-        }
-        if (selfWait_ & unmovedKeys & (1u << c)) waits |= static_cast<uint16_t>(1u << c);
-        edges[static_cast<size_t>(c)] = waits;
-        othersCuts[static_cast<size_t>(c)] = e.cuts;
+        othersNever = othersNever || !Entry(c, cell).reachable;
+        othersWalled = othersWalled || Walled(c, cell, scan.homeWalls);
+        edges[static_cast<size_t>(c)] = WaitsOf(c, cell, scan, othersCells & ~Bit(cell));
     }
-    const int target = board.Target(car);
+    const int awayCount = std::popcount(scan.away);
+    const int target = rules_.Board().Target(car);
     for (CellMask d = dests & ~Bit(target); d; d &= d - 1) {
         const int to = Lowest(d);
-        const CellEntry& e = Entry(car, to);
-        if (othersNever || !e.reachable) {
+        if (othersNever || !Entry(car, to).reachable) {
             out[static_cast<size_t>(to)] = kNever;
             continue;
         }
+        // The moved car's own waits, and the other cars that now wait for it.
         std::array<uint16_t, 16> moved = edges;
         for (uint16_t a = others; a; a &= a - 1) {
             const int c = std::countr_zero(a);
-            if (Has(othersCuts[static_cast<size_t>(c)], to)) moved[static_cast<size_t>(c)] |= self;
+            if (Has(Entry(c, s.cell[static_cast<size_t>(c)]).cuts, to)) moved[static_cast<size_t>(c)] |= self;
         }
-        uint16_t waits = static_cast<uint16_t>(e.keyWaits & unmovedKeys & others);
-        for (CellMask hits = e.cuts & othersCells; hits; hits &= hits - 1) {
-            const int o = carAt[static_cast<size_t>(Lowest(hits))];
-            if (!(unmovedKeys & (1u << o))) waits |= static_cast<uint16_t>(1u << o);
-        }
-        moved[static_cast<size_t>(car)] = waits;
-        const bool walled =
-            othersWalled || ((e.path & homeWalls) && !Has(board.Reachable(to, homeWalls), target));
-        out[static_cast<size_t>(to)] = awayCount + (walled ? 2 : 0) + DisjointCycles(moved, away);
+        moved[static_cast<size_t>(car)] = WaitsOf(car, to, scan, othersCells);
+        const bool walled = othersWalled || Walled(car, to, scan.homeWalls);
+        out[static_cast<size_t>(to)] = awayCount + (walled ? 2 : 0) + DisjointCycles(moved, scan.away);
     }
 }
 

@@ -33,11 +33,24 @@ public:
     /// written to out[cell]: the same numbers as the bound of each such state, worked out
     /// together, since only what the one car changes differs between them.
     void AsideBounds(const PuzzleState& s, int car, CellMask dests, std::array<int, kMaxCells>& out) const;
-    /// Bit d of the result: car c waits for car d in state s (bit c: for itself).
-    uint16_t Waits(const PuzzleState& s, int car) const;
 
 private:
-    uint16_t Waits(const PuzzleState& s, int car, uint16_t away, CellMask awayCells) const;
+    /// The cars of a state as the bound reads them.
+    struct Scan {
+        uint16_t away = 0;                      ///< cars away from home
+        CellMask awayCells = 0;                 ///< their cells
+        CellMask homeWalls = 0;                 ///< cars at home, and the gates only they open while unmoved
+        uint16_t unmovedKeys = 0;               ///< key carriers away from home that have not moved
+        std::array<int8_t, kMaxCells> carAt{};  ///< the car on each cell, -1 for none
+        bool never = false;  ///< a car away can never reach its target from where it stands
+    };
+    /// `movedToo`: cars to count as moved already (the car of a move being weighed).
+    Scan Read(const PuzzleState& s, uint16_t movedToo) const;
+    /// The cars that `car`, on `cell`, waits for (bit `car`: for itself), among the cars
+    /// away from home on `othersCells`.
+    uint16_t WaitsOf(int car, int cell, const Scan& scan, CellMask othersCells) const;
+    /// Whether the cars at home wall `car`, on `cell`, off from its target.
+    bool Walled(int car, int cell, CellMask homeWalls) const;
 
     struct CellEntry {
         CellMask path = 0;       ///< one shortest way to the car's target on the empty board

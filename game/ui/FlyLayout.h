@@ -1,0 +1,29 @@
+// game/ui/FlyLayout.h
+#pragma once
+#include <span>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+
+namespace game {
+
+/// The layouts the coin and image flights share: where each image waits before it flies.
+/// Positions are world positions of the effect canvas (pixels); S is the window manager's
+/// UI scale factor.
+struct FlyLayout {
+    /// UIManager::scaleFactor, or 1 without a window manager.
+    static float Scale();
+
+    /// Image i of n at Poisson-disk sample i (modulo the samples) of a 200 x 150 box centred
+    /// on `center`, samples at least 600 / n apart with 30 tries; the centre itself when
+    /// there are no samples. Fills `out` with n positions.
+    static void Rect(const engine::Vector3& center, int n, std::vector<engine::Vector3>& out);
+
+    /// Image i of n on a ring about `center`: the up vector turned about the forward axis by
+    /// (360 / n in whole degrees) x queue[i], at a radius between left and right (times S)
+    /// chosen by Perlin noise at (i / n, i / n). `queue` holds 0..n-1 shuffled (filled here).
+    static void Circle(const engine::Vector3& center, int n, float left, float right, std::vector<int>& queue,
+                       std::vector<engine::Vector3>& out);
+};
+
+}  // namespace game
