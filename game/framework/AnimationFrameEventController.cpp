@@ -13,7 +13,8 @@ GP_REGISTER(AnimationFrameFun, "AnimationFrameFun", "Vx.AnimationFrameFun") {
         .Field("mEvent", &AnimationFrameFun::mEvent);
 }
 
-GP_REGISTER(AnimationFrameEventController, "AnimationFrameEventController", "Vx.AnimationFrameEventController") {
+GP_REGISTER(AnimationFrameEventController, "AnimationFrameEventController",
+            "Vx.AnimationFrameEventController") {
     t.Field("events", &AnimationFrameEventController::events)
         .Field("animator", &AnimationFrameEventController::animator)
         .Field("isPercent", &AnimationFrameEventController::isPercent)

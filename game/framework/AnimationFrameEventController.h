@@ -30,8 +30,8 @@ public:
     engine::Ref<engine::Animator> animator;
     bool isPercent = true;  ///< `progress` is a share of the clip's length, not seconds.
     bool isQueue = true;
-    bool isDebug = false;   ///< Log writes its texts.
-    int index = 0;          ///< The entry EventCall calls next.
+    bool isDebug = false;  ///< Log writes its texts.
+    int index = 0;         ///< The entry EventCall calls next.
 
     /// The clip event: "<id>,<i>" calls entry i when id is this component's instance id.
     void FrameFunEvent(const std::string& text);

@@ -33,7 +33,8 @@ void GPUInstance::AddPainter(GPUInstance_Painter* painter) {
 }
 
 void GPUInstance::RemovePainter(GPUInstance_Painter* painter) {
-    std::erase_if(painters, [painter](const engine::Ref<GPUInstance_Painter>& p) { return !p || p == painter; });
+    std::erase_if(painters,
+                  [painter](const engine::Ref<GPUInstance_Painter>& p) { return !p || p == painter; });
 }
 
 void GPUInstance::LateUpdate() {

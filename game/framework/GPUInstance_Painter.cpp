@@ -30,7 +30,8 @@ void GPUInstance_Painter::OnEnable() {
     if (GPUInstance* host = GPUInstance::I.get())
         host->AddPainter(this);
     else
-        VxDebug::Warnning("GPUInstance_Painter on '" + gameObject()->name() + "': no GPUInstance; nothing is drawn");
+        VxDebug::Warnning("GPUInstance_Painter on '" + gameObject()->name() +
+                          "': no GPUInstance; nothing is drawn");
 }
 
 void GPUInstance_Painter::OnDisable() {

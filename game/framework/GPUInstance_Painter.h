@@ -34,7 +34,7 @@ public:
     ShadowCastingMode castingMode = ShadowCastingMode::On;
     std::shared_ptr<engine::Mesh> instanceMesh;
     std::shared_ptr<engine::Material> instanceMaterial;  ///< Reads the instance buffers.
-    engine::Vector3 boundsSize{100, 100, 100};            ///< Culling box around the painter.
+    engine::Vector3 boundsSize{100, 100, 100};           ///< Culling box around the painter.
     int instanceCount = 0;
     /// The instances, kept by their owner for as long as this painter draws them.
     std::vector<IGPUInstance_Object*> renderObj;

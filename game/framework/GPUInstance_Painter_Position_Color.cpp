@@ -17,7 +17,8 @@ void GPUInstance_Painter_Position_Color::OnBufferInit(std::span<IGPUInstance_Obj
 }
 
 void GPUInstance_Painter_Position_Color::OnBufferUpdate() {
-    UploadStream(positions, positionBuffer, "positionBuffer", [](const IGPUInstance_Object& o) { return o.position(); });
+    UploadStream(positions, positionBuffer, "positionBuffer",
+                 [](const IGPUInstance_Object& o) { return o.position(); });
     UploadStream(colors, colorBuffer, "colorBuffer", [](const IGPUInstance_Object& o) { return o.color(); });
 }
 

@@ -3,7 +3,8 @@
 
 namespace game {
 
-static_assert(sizeof(engine::Vector3) == 12 && sizeof(engine::Quaternion) == 16 && sizeof(engine::Color) == 16,
+static_assert(sizeof(engine::Vector3) == 12 && sizeof(engine::Quaternion) == 16 &&
+                  sizeof(engine::Color) == 16,
               "instance element layout");
 
 GP_REGISTER(GPUInstance_Painter_Transform_Color, "GPUInstance_Painter_Transform_Color",
@@ -22,9 +23,11 @@ void GPUInstance_Painter_Transform_Color::OnBufferInit(std::span<IGPUInstance_Ob
 }
 
 void GPUInstance_Painter_Transform_Color::OnBufferUpdate() {
-    UploadStream(positions, positionBuffer, "positionBuffer", [](const IGPUInstance_Object& o) { return o.position(); });
+    UploadStream(positions, positionBuffer, "positionBuffer",
+                 [](const IGPUInstance_Object& o) { return o.position(); });
     UploadStream(scales, scaleBuffer, "scaleBuffer", [](const IGPUInstance_Object& o) { return o.scale(); });
-    UploadStream(rotations, rotateBuffer, "rotationBuffer", [](const IGPUInstance_Object& o) { return o.rotate(); });
+    UploadStream(rotations, rotateBuffer, "rotationBuffer",
+                 [](const IGPUInstance_Object& o) { return o.rotate(); });
     UploadStream(colors, colorBuffer, "colorBuffer", [](const IGPUInstance_Object& o) { return o.color(); });
 }
 

@@ -44,7 +44,8 @@ void NotifyMsgEventLine::AddEventByTime(std::string_view name, float seconds, st
     AddEventByPercent(name, duration > 0 ? seconds / duration : 0, std::move(action));
 }
 
-void NotifyMsgEventLine::AddEventByPercent(std::string_view name, float progress, std::function<void()> action) {
+void NotifyMsgEventLine::AddEventByPercent(std::string_view name, float progress,
+                                           std::function<void()> action) {
     NotifyMsgEventLineNode node;
     node.name.assign(name);
     node.progress = progress;

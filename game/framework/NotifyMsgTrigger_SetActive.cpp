@@ -6,22 +6,27 @@
 
 namespace game {
 
-GP_REGISTER(NotifyMsgTrigger_SetActive, "NotifyMsgTrigger_SetActive", "VxFramework.Core.NotifyMsgTrigger_SetActive") {
+GP_REGISTER(NotifyMsgTrigger_SetActive, "NotifyMsgTrigger_SetActive",
+            "VxFramework.Core.NotifyMsgTrigger_SetActive") {
     t.Field("autoHide", &NotifyMsgTrigger_SetActive::autoHide)
         .Field("showEvent", &NotifyMsgTrigger_SetActive::showEvent);
 }
 
 void NotifyMsgTrigger_SetActive::Start() {
     if (autoHide) gameObject()->SetActive(false);
-    NotifacitionManager::AddObserver(NotifyType::Msg_AcitveCmd_Show, {this, &NotifyMsgTrigger_SetActive::OnShow});
-    NotifacitionManager::AddObserver(NotifyType::Msg_AcitveCmd_Hide, {this, &NotifyMsgTrigger_SetActive::OnHide});
+    NotifacitionManager::AddObserver(NotifyType::Msg_AcitveCmd_Show,
+                                     {this, &NotifyMsgTrigger_SetActive::OnShow});
+    NotifacitionManager::AddObserver(NotifyType::Msg_AcitveCmd_Hide,
+                                     {this, &NotifyMsgTrigger_SetActive::OnHide});
     listening_ = true;
 }
 
 void NotifyMsgTrigger_SetActive::OnDestroy() {
     if (!listening_) return;
-    NotifacitionManager::RemoveObserver(NotifyType::Msg_AcitveCmd_Show, {this, &NotifyMsgTrigger_SetActive::OnShow});
-    NotifacitionManager::RemoveObserver(NotifyType::Msg_AcitveCmd_Hide, {this, &NotifyMsgTrigger_SetActive::OnHide});
+    NotifacitionManager::RemoveObserver(NotifyType::Msg_AcitveCmd_Show,
+                                        {this, &NotifyMsgTrigger_SetActive::OnShow});
+    NotifacitionManager::RemoveObserver(NotifyType::Msg_AcitveCmd_Hide,
+                                        {this, &NotifyMsgTrigger_SetActive::OnHide});
     listening_ = false;
 }
 

@@ -13,8 +13,8 @@ class NotifyMsgTrigger_SetActive : public engine::Component {
     GP_OBJECT(NotifyMsgTrigger_SetActive, engine::Component)
 
 public:
-    bool autoHide = false;        ///< Hide the object before its first frame.
-    engine::UIEvent showEvent;    ///< Called after each show.
+    bool autoHide = false;      ///< Hide the object before its first frame.
+    engine::UIEvent showEvent;  ///< Called after each show.
 
     void Start() override;
     void OnDestroy() override;

@@ -46,7 +46,8 @@ void PellPlayAnimatorState::Awake() {
 void PellPlayAnimatorState::Start() {
     if (!readFromData.empty())
         if (CacheManager* caches = CacheManager::instance.get())
-            if (const CacheGroup* group = caches->GetGroup(GroupName)) state = group->GetString(readFromData, state);
+            if (const CacheGroup* group = caches->GetGroup(GroupName))
+                state = group->GetString(readFromData, state);
     engine::Animator* a = animator.get();
     if (!a) {
         VxDebug::Warnning("PellPlayAnimatorState on '" + gameObject()->name() + "': no animator");

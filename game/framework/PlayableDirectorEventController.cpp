@@ -12,7 +12,8 @@ GP_REGISTER(PlayableDirectorEventNode, "PlayableDirectorEventNode", "Vx.Playable
         .Field("mEvent", &PlayableDirectorEventNode::mEvent);
 }
 
-GP_REGISTER(PlayableDirectorEventController, "PlayableDirectorEventController", "Vx.PlayableDirectorEventController") {
+GP_REGISTER(PlayableDirectorEventController, "PlayableDirectorEventController",
+            "Vx.PlayableDirectorEventController") {
     t.Field("events", &PlayableDirectorEventController::events)
         .Field("director", &PlayableDirectorEventController::director)
         .Field("percent", &PlayableDirectorEventController::percent)

@@ -24,7 +24,8 @@ bool SoundMixer::Mute() const {
     const SoundMixerNode* first = (*this)[0];
     const engine::AudioSource* source = first ? first->player.get() : nullptr;
     if (!source) {
-        VxDebug::Warnning("SoundMixer on '" + gameObject()->name() + "': no first node with a source to read mute from");
+        VxDebug::Warnning("SoundMixer on '" + gameObject()->name() +
+                          "': no first node with a source to read mute from");
         return false;
     }
     return source->mute;

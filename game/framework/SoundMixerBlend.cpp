@@ -6,7 +6,9 @@
 namespace game {
 
 GP_REGISTER(SoundMixerBlend, "SoundMixerBlend", "Vx.Lerp.SoundMixerBlend") {
-    t.Field("left", &SoundMixerBlend::left).Field("right", &SoundMixerBlend::right).Field("_blend", &SoundMixerBlend::_blend);
+    t.Field("left", &SoundMixerBlend::left)
+        .Field("right", &SoundMixerBlend::right)
+        .Field("_blend", &SoundMixerBlend::_blend);
     t.Method("UpdateBlend", &SoundMixerBlend::UpdateBlend);
 }
 

@@ -22,7 +22,8 @@ void SoundMixerGroup::Start() {
 bool SoundMixerGroup::Mute() const {
     const SoundMixer* first = mixers.empty() ? nullptr : mixers.front().get();
     if (!first) {
-        VxDebug::Warnning("SoundMixerGroup on '" + gameObject()->name() + "': no first mixer to read mute from");
+        VxDebug::Warnning("SoundMixerGroup on '" + gameObject()->name() +
+                          "': no first mixer to read mute from");
         return false;
     }
     return first->Mute();
@@ -35,8 +36,8 @@ void SoundMixerGroup::Mute(bool value) {
 
 void SoundMixerGroup::Select(int _id) {
     if (_id < 0 || static_cast<size_t>(_id) >= mixers.size() || !mixers[static_cast<size_t>(_id)]) {
-        VxDebug::Warnning("SoundMixerGroup on '" + gameObject()->name() + "': no mixer " + std::to_string(_id) +
-                          " among " + std::to_string(mixers.size()));
+        VxDebug::Warnning("SoundMixerGroup on '" + gameObject()->name() + "': no mixer " +
+                          std::to_string(_id) + " among " + std::to_string(mixers.size()));
         return;
     }
     if (SoundMixer* old = Selected()) old->Mute(true);

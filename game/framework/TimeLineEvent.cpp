@@ -11,7 +11,9 @@ GP_REGISTER(TimeLineEventNode, "TimeLineEventNode", "Vx.TimeLineEventNode") {
 }
 
 GP_REGISTER(TimeLineEvent, "TimeLineEvent", "Vx.TimeLineEvent") {
-    t.Field("events", &TimeLineEvent::events).Field("id", &TimeLineEvent::id).Field("nextTime", &TimeLineEvent::nextTime);
+    t.Field("events", &TimeLineEvent::events)
+        .Field("id", &TimeLineEvent::id)
+        .Field("nextTime", &TimeLineEvent::nextTime);
     t.Method("Begin", &TimeLineEvent::Begin)
         .Method("FrameEvent", &TimeLineEvent::FrameEvent)
         .Method("EndOnce", &TimeLineEvent::EndOnce)

@@ -14,7 +14,8 @@ ClassCache ClassCache::Read(const std::filesystem::path& projectFolder) {
         throw Excel2JsonError(cache.path_.string() + ": cannot read the class cache: " + read.problem);
     Excel2JsonTree tree = Excel2JsonTree::parse(read.bytes, nullptr, false);
     if (!tree.is_object())
-        throw Excel2JsonError(cache.path_.string() + ": the class cache is not a JSON object; move it away to begin a new one");
+        throw Excel2JsonError(cache.path_.string() +
+                              ": the class cache is not a JSON object; move it away to begin a new one");
     cache.tables_ = std::move(tree);
     return cache;
 }

@@ -12,15 +12,24 @@ size_t Utf8Length(std::string_view s, size_t at) {
     if (c < 0x80) return 1;
     size_t n = 0;
     unsigned lo = 0x80, hi = 0xBF;  // the allowed range of the second byte
-    if (c >= 0xC2 && c <= 0xDF) n = 2;
-    else if (c == 0xE0) n = 3, lo = 0xA0;
-    else if (c >= 0xE1 && c <= 0xEC) n = 3;
-    else if (c == 0xED) n = 3, hi = 0x9F;
-    else if (c >= 0xEE && c <= 0xEF) n = 3;
-    else if (c == 0xF0) n = 4, lo = 0x90;
-    else if (c >= 0xF1 && c <= 0xF3) n = 4;
-    else if (c == 0xF4) n = 4, hi = 0x8F;
-    else return 0;
+    if (c >= 0xC2 && c <= 0xDF)
+        n = 2;
+    else if (c == 0xE0)
+        n = 3, lo = 0xA0;
+    else if (c >= 0xE1 && c <= 0xEC)
+        n = 3;
+    else if (c == 0xED)
+        n = 3, hi = 0x9F;
+    else if (c >= 0xEE && c <= 0xEF)
+        n = 3;
+    else if (c == 0xF0)
+        n = 4, lo = 0x90;
+    else if (c >= 0xF1 && c <= 0xF3)
+        n = 4;
+    else if (c == 0xF4)
+        n = 4, hi = 0x8F;
+    else
+        return 0;
     if (at + n > s.size()) return 0;
     if (b(at + 1) < lo || b(at + 1) > hi) return 0;
     for (size_t i = 2; i < n; ++i)
@@ -39,8 +48,9 @@ CsvSheet CsvSheet::Parse(std::string_view text) {
     for (size_t i = 0, line = 1; i < text.size();) {
         if (text[i] == '\n') ++line;
         const size_t n = Utf8Length(text, i);
-        if (n == 0) throw CsvError("line " + std::to_string(line) + ": the text is not UTF-8 (byte " +
-                                   std::to_string(i + 1) + ")");
+        if (n == 0)
+            throw CsvError("line " + std::to_string(line) + ": the text is not UTF-8 (byte " +
+                           std::to_string(i + 1) + ")");
         i += n;
     }
 

@@ -23,7 +23,8 @@ GP_REGISTER(ConstStringSelectAttribute, "ConstStringSelectAttribute", "ConstStri
 GP_REGISTER(ConstStringContentAttribute, "ConstStringContentAttribute", "ConstStringContentAttribute") {}
 
 GP_REGISTER(CustomLabelListAttribute, "CustomLabelListAttribute", "CustomLabelListAttribute") {
-    t.Field("EnumType", &CustomLabelListAttribute::EnumType).Field("FieldName", &CustomLabelListAttribute::FieldName);
+    t.Field("EnumType", &CustomLabelListAttribute::EnumType)
+        .Field("FieldName", &CustomLabelListAttribute::FieldName);
 }
 
 GP_REGISTER(ShowTimeStampAttribute, "ShowTimeStampAttribute", "ShowTimeStampAttribute") {

@@ -12,8 +12,11 @@ namespace game {
 struct ClassVariableSelect {
     GP_RECORD(ClassVariableSelect)
     ClassVariableSelect() = default;
-    ClassVariableSelect(std::string classType, std::string filter, std::string nameFilter, std::string matchValue)
-        : Class(std::move(classType)), Filter(std::move(filter)), NameFilter(std::move(nameFilter)),
+    ClassVariableSelect(std::string classType, std::string filter, std::string nameFilter,
+                        std::string matchValue)
+        : Class(std::move(classType)),
+          Filter(std::move(filter)),
+          NameFilter(std::move(nameFilter)),
           MatchValue(std::move(matchValue)) {}
     std::string Class;
     std::string Filter;
@@ -70,8 +73,10 @@ struct ShowTimeStampAttribute {
     ShowTimeStampAttribute() = default;
     ShowTimeStampAttribute(std::string format_, int coefficient_, bool isLocal_)
         : format(std::move(format_)), coefficient(coefficient_), isLocal(isLocal_) {}
-    ShowTimeStampAttribute(std::string format_, bool isLocal_) : ShowTimeStampAttribute(std::move(format_), 1, isLocal_) {}
-    ShowTimeStampAttribute(int coefficient_, bool isLocal_) : ShowTimeStampAttribute(kDefaultFormat, coefficient_, isLocal_) {}
+    ShowTimeStampAttribute(std::string format_, bool isLocal_)
+        : ShowTimeStampAttribute(std::move(format_), 1, isLocal_) {}
+    ShowTimeStampAttribute(int coefficient_, bool isLocal_)
+        : ShowTimeStampAttribute(kDefaultFormat, coefficient_, isLocal_) {}
     explicit ShowTimeStampAttribute(bool isLocal_) : ShowTimeStampAttribute(kDefaultFormat, 1, isLocal_) {}
 
     std::string format = kDefaultFormat;

@@ -51,7 +51,8 @@ double ToDouble(std::string_view text) {
 
 float ToFloat(std::string_view text) {
     float v = 0;
-    if (!engine::TryParseFloat(text, v)) throw Excel2JsonError(Quoted(text) + " is not a single-precision number");
+    if (!engine::TryParseFloat(text, v))
+        throw Excel2JsonError(Quoted(text) + " is not a single-precision number");
     return v;
 }
 
@@ -118,26 +119,42 @@ void Excel2JsonUtils::ParseValue(Excel2JsonTree& target, std::string_view type, 
                                  std::string_view value, const Excel2JsonTree& refCache) {
     std::string name(key);
     if (!key.empty() && isIncludeChildClass(key)) name = GetNameExcludeChildClass(key);
-    if (type == "int") ParseInt(target, name, value);
-    else if (type == "float") ParseFloat(target, name, value);
-    else if (type == "bool") ParseBool(target, name, value);
-    else if (type == "string") ParseString(target, name, value);
-    else if (type == "ref") ParseRef(target, name, value, refCache);
-    else if (type == "int[]") ParseInt(target, name, value, true);
-    else if (type == "float[]") ParseFloat(target, name, value, true);
-    else if (type == "bool[]") ParseBool(target, name, value, true);
-    else if (type == "string[]") ParseString(target, name, value, true);
-    else if (type == "ref[]") ParseRef(target, name, value, refCache, true);
+    if (type == "int")
+        ParseInt(target, name, value);
+    else if (type == "float")
+        ParseFloat(target, name, value);
+    else if (type == "bool")
+        ParseBool(target, name, value);
+    else if (type == "string")
+        ParseString(target, name, value);
+    else if (type == "ref")
+        ParseRef(target, name, value, refCache);
+    else if (type == "int[]")
+        ParseInt(target, name, value, true);
+    else if (type == "float[]")
+        ParseFloat(target, name, value, true);
+    else if (type == "bool[]")
+        ParseBool(target, name, value, true);
+    else if (type == "string[]")
+        ParseString(target, name, value, true);
+    else if (type == "ref[]")
+        ParseRef(target, name, value, refCache, true);
 }
 
-void Excel2JsonUtils::ParseInt(Excel2JsonTree& target, std::string_view key, std::string_view value, bool isArray) {
+void Excel2JsonUtils::ParseInt(Excel2JsonTree& target, std::string_view key, std::string_view value,
+                               bool isArray) {
     if (!isArray) return Store(target, key, ToInt(value));
     Excel2JsonTree array = Excel2JsonTree::array();
     if (value.find(',') != std::string_view::npos) {
         auto values = FrameworkTools::stringToIntArray(value, ",");
         if (!values)
-            ThrowFirstBadItem(value, [](std::string_view s) { int v; return engine::TryParseInt(s, v); },
-                              "a 32-bit integer");
+            ThrowFirstBadItem(
+                value,
+                [](std::string_view s) {
+                    int v;
+                    return engine::TryParseInt(s, v);
+                },
+                "a 32-bit integer");
         for (int v : *values) array.push_back(v);
     } else if (!value.empty()) {
         array.push_back(ToInt(value));
@@ -145,7 +162,8 @@ void Excel2JsonUtils::ParseInt(Excel2JsonTree& target, std::string_view key, std
     Store(target, key, std::move(array));
 }
 
-void Excel2JsonUtils::ParseFloat(Excel2JsonTree& target, std::string_view key, std::string_view value, bool isArray) {
+void Excel2JsonUtils::ParseFloat(Excel2JsonTree& target, std::string_view key, std::string_view value,
+                                 bool isArray) {
     if (!isArray) {
         // A keyed value keeps double precision; an appended one is read as a single.
         if (key.empty()) return Store(target, key, static_cast<double>(ToFloat(value)));
@@ -155,8 +173,13 @@ void Excel2JsonUtils::ParseFloat(Excel2JsonTree& target, std::string_view key, s
     if (value.find(',') != std::string_view::npos) {
         std::vector<float> values;
         if (!FrameworkTools::stringToFloatArray(value, values, ","))
-            ThrowFirstBadItem(value, [](std::string_view s) { float v; return engine::TryParseFloat(s, v); },
-                              "a single-precision number");
+            ThrowFirstBadItem(
+                value,
+                [](std::string_view s) {
+                    float v;
+                    return engine::TryParseFloat(s, v);
+                },
+                "a single-precision number");
         for (float v : values) array.push_back(static_cast<double>(v));
     } else if (!value.empty()) {
         array.push_back(static_cast<double>(ToFloat(value)));
@@ -164,14 +187,20 @@ void Excel2JsonUtils::ParseFloat(Excel2JsonTree& target, std::string_view key, s
     Store(target, key, std::move(array));
 }
 
-void Excel2JsonUtils::ParseBool(Excel2JsonTree& target, std::string_view key, std::string_view value, bool isArray) {
+void Excel2JsonUtils::ParseBool(Excel2JsonTree& target, std::string_view key, std::string_view value,
+                                bool isArray) {
     if (!isArray) return Store(target, key, ToBool(value));
     Excel2JsonTree array = Excel2JsonTree::array();
     if (value.find(',') != std::string_view::npos) {
         auto values = FrameworkTools::stringToBoolArray(value, ",");
         if (!values)
-            ThrowFirstBadItem(value, [](std::string_view s) { bool v; return engine::TryParseBool(s, v); },
-                              "true or false");
+            ThrowFirstBadItem(
+                value,
+                [](std::string_view s) {
+                    bool v;
+                    return engine::TryParseBool(s, v);
+                },
+                "true or false");
         for (bool v : *values) array.push_back(v);
     } else if (!value.empty()) {
         array.push_back(ToBool(value));

@@ -1,11 +1,10 @@
 // tools/excel2json/Excel2JsonUtils.h
 #pragma once
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace game {
 
@@ -44,11 +43,15 @@ public:
                            std::string_view value, const Excel2JsonTree& refCache);
 
     // The per-type conversions; `isArray` reads the text as the type's array form.
-    static void ParseInt(Excel2JsonTree& target, std::string_view key, std::string_view value, bool isArray = false);
+    static void ParseInt(Excel2JsonTree& target, std::string_view key, std::string_view value,
+                         bool isArray = false);
     /// Keyed: a double; unkeyed and array items: a single-precision number.
-    static void ParseFloat(Excel2JsonTree& target, std::string_view key, std::string_view value, bool isArray = false);
-    static void ParseBool(Excel2JsonTree& target, std::string_view key, std::string_view value, bool isArray = false);
-    static void ParseString(Excel2JsonTree& target, std::string_view key, std::string_view value, bool isArray = false);
+    static void ParseFloat(Excel2JsonTree& target, std::string_view key, std::string_view value,
+                           bool isArray = false);
+    static void ParseBool(Excel2JsonTree& target, std::string_view key, std::string_view value,
+                          bool isArray = false);
+    static void ParseString(Excel2JsonTree& target, std::string_view key, std::string_view value,
+                            bool isArray = false);
     static void ParseRef(Excel2JsonTree& target, std::string_view key, std::string_view value,
                          const Excel2JsonTree& refCache, bool isArray = false);
 

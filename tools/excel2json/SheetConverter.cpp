@@ -44,7 +44,8 @@ const std::string& CellAt(const std::vector<std::string>& row, int index) {
 
 std::string SheetConverter::ColumnLetters(int index) {
     std::string letters;
-    for (int n = index + 1; n > 0; n = (n - 1) / 26) letters.insert(letters.begin(), static_cast<char>('A' + (n - 1) % 26));
+    for (int n = index + 1; n > 0; n = (n - 1) / 26)
+        letters.insert(letters.begin(), static_cast<char>('A' + (n - 1) % 26));
     return letters;
 }
 
@@ -78,7 +79,8 @@ Excel2JsonTree SheetConverter::Convert(const CsvSheet& sheet, const Options& opt
                           : column.key;
         column.childClass = Excel2JsonUtils::GetChildClass(column.key);
         column.known = IsCellType(column.type);
-        if (column.name.empty()) throw Excel2JsonError(where + ": the key " + Quoted(column.key) + " names no member");
+        if (column.name.empty())
+            throw Excel2JsonError(where + ": the key " + Quoted(column.key) + " names no member");
         if (!names.insert(column.name).second)
             throw Excel2JsonError(where + ": the member " + Quoted(column.name) + " is given by two columns");
         if (!column.known)
@@ -110,8 +112,9 @@ Excel2JsonTree SheetConverter::Convert(const CsvSheet& sheet, const Options& opt
             try {
                 Excel2JsonUtils::ParseValue(record, column.type, column.key, text, refs);
             } catch (const Excel2JsonError& e) {
-                throw Excel2JsonError(rowName + ", " + ColumnName(column.index) + ", key " + Quoted(column.key) +
-                                      ", type " + Quoted(column.type) + ", text " + Quoted(text) + ": " + e.what());
+                throw Excel2JsonError(rowName + ", " + ColumnName(column.index) + ", key " +
+                                      Quoted(column.key) + ", type " + Quoted(column.type) + ", text " +
+                                      Quoted(text) + ": " + e.what());
             }
         }
         records.push_back(std::move(record));
@@ -119,8 +122,10 @@ Excel2JsonTree SheetConverter::Convert(const CsvSheet& sheet, const Options& opt
     if (columnsOut) *columnsOut = columns;
     if (!options.record) return records;
     if (records.size() != 1)
-        throw Excel2JsonError(file + ": a single-record sheet needs exactly one record below its two header "
-                                     "rows, and it has " + std::to_string(records.size()));
+        throw Excel2JsonError(file +
+                              ": a single-record sheet needs exactly one record below its two header "
+                              "rows, and it has " +
+                              std::to_string(records.size()));
     return std::move(records[0]);
 }
 

@@ -15,7 +15,7 @@ struct SheetColumn {
     std::string name;        ///< The member it fills (the key without its marker).
     std::string childClass;  ///< The marker's class name; empty without one.
     std::string type;
-    bool known = false;      ///< One of the ten cell types.
+    bool known = false;  ///< One of the ten cell types.
 };
 
 /// Turns a sheet into the JSON of a table. The first row gives each column's key, the second
@@ -26,9 +26,9 @@ struct SheetColumn {
 class SheetConverter {
 public:
     struct Options {
-        std::string file;                       ///< Named in errors.
+        std::string file;  ///< Named in errors.
         bool record = false;
-        const Excel2JsonTree* refs = nullptr;   ///< The reference document of "ref" cells.
+        const Excel2JsonTree* refs = nullptr;  ///< The reference document of "ref" cells.
     };
 
     /// Throws Excel2JsonError naming the file, row, column, key, type and text of the cell that

@@ -40,15 +40,21 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
             return true;
         };
         bool ok = true;
-        if (arg == "--out") ok = value(a.out);
-        else if (arg == "--ref") ok = value(a.refs);
-        else if (arg == "--project") ok = value(a.project);
-        else if (arg == "--record") a.record = true;
+        if (arg == "--out")
+            ok = value(a.out);
+        else if (arg == "--ref")
+            ok = value(a.refs);
+        else if (arg == "--project")
+            ok = value(a.project);
+        else if (arg == "--record")
+            a.record = true;
         else if (arg == "--name") {
             ok = i + 1 < argc && argv[i + 1][0] != '\0';
             if (ok) a.name = argv[++i];
-        } else if (!arg.empty() && arg[0] != '-' && a.sheet.empty()) a.sheet = argv[i];
-        else ok = false;
+        } else if (!arg.empty() && arg[0] != '-' && a.sheet.empty())
+            a.sheet = argv[i];
+        else
+            ok = false;
         if (!ok) {
             std::cerr << "excel2json: bad argument '" << arg << "'\n" << kUsage;
             return std::nullopt;
@@ -65,9 +71,9 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
 std::string ReadWhole(const std::filesystem::path& path, const char* what) {
     auto read = engine::AtomicFile::Read(path);
     if (read.status == engine::AtomicFile::ReadStatus::Ok) return std::move(read.bytes);
-    throw game::Excel2JsonError(path.string() + ": cannot read the " + what +
-                                (read.status == engine::AtomicFile::ReadStatus::Absent ? ": no such file"
-                                                                                       : ": " + read.problem));
+    throw game::Excel2JsonError(
+        path.string() + ": cannot read the " + what +
+        (read.status == engine::AtomicFile::ReadStatus::Absent ? ": no such file" : ": " + read.problem));
 }
 
 int Run(const Arguments& a) {
@@ -75,7 +81,8 @@ int Run(const Arguments& a) {
     std::optional<Excel2JsonTree> refs;
     if (!a.refs.empty()) {
         refs = Excel2JsonTree::parse(ReadWhole(a.refs, "reference document"), nullptr, false);
-        if (refs->is_discarded()) throw game::Excel2JsonError(a.refs.string() + ": the reference document is not JSON");
+        if (refs->is_discarded())
+            throw game::Excel2JsonError(a.refs.string() + ": the reference document is not JSON");
     }
     game::CsvSheet sheet;
     try {
@@ -104,9 +111,10 @@ int Run(const Arguments& a) {
         return 1;
     }
     if (cache && !cache->Write()) return 1;
-    game::Excel2JsonUtils::Log(a.sheet.string() + ": " +
-                               (a.record ? std::string("one record") : std::to_string(table.size()) + " records") +
-                               (a.out.empty() ? std::string() : " written to " + a.out.string()));
+    game::Excel2JsonUtils::Log(
+        a.sheet.string() + ": " +
+        (a.record ? std::string("one record") : std::to_string(table.size()) + " records") +
+        (a.out.empty() ? std::string() : " written to " + a.out.string()));
     return 0;
 }
 

@@ -73,7 +73,9 @@ struct Heard {
 };
 struct BusListener {
     std::vector<Heard> heard;
-    void OnMsg(NotifyEvent& e) { heard.push_back({e.Cmd, e.Sender.object(), e.ParamsInt, e.ParamsFloat, e.GameObj.get()}); }
+    void OnMsg(NotifyEvent& e) {
+        heard.push_back({e.Cmd, e.Sender.object(), e.ParamsInt, e.ParamsFloat, e.GameObj.get()});
+    }
     EventListenerDelegate d() { return {this, &BusListener::OnMsg}; }
 };
 
@@ -238,7 +240,8 @@ TEST_F(SharedClipTest, EventTextsAndIndicesOutsideTheListDoNothingButLog) {
     b->SetActive(true);
     engine::CapturingLogSink log;
     const std::string own = std::to_string(c->GetInstanceID());
-    for (const std::string& text : {std::string("junk"), own, own + ",1,2", own + ",x"}) c->FrameFunEvent(text);
+    for (const std::string& text : {std::string("junk"), own, own + ",1,2", own + ",x"})
+        c->FrameFunEvent(text);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 4);
     c->FrameFunEvent(own + ",7");
     c->FrameFunEventId(-1);
@@ -364,7 +367,8 @@ TEST_F(EventComponentsTest, DelayChainCountsEachDelayFromThePreviousNodeAndBegin
     chain->events[0].time = 0.5f;
     chain->events[1].time = 0;
     chain->events[2].time = 1;
-    for (int i = 0; i < 3; ++i) chain->events[static_cast<size_t>(i)].mEvent.AddListener(Note(std::to_string(i)));
+    for (int i = 0; i < 3; ++i)
+        chain->events[static_cast<size_t>(i)].mEvent.AddListener(Note(std::to_string(i)));
     go->SetActive(true);
     EXPECT_FLOAT_EQ(chain->nextTime, 0.5f);
     chain->Begin();

@@ -37,7 +37,8 @@ TEST(EditorRecordsTest, RecordsAreFoundByNameAndReadFromJson) {
     const engine::TypeInfo* type = engine::TypeRegistry::Instance().Find("DefineSymbolsData");
     ASSERT_TRUE(type && type->recordFactory);
     auto record = type->recordFactory();
-    const auto input = nlohmann::json::parse(R"({"list": [{"status": true, "name": "GP_DEV", "desc": "tools"}]})");
+    const auto input =
+        nlohmann::json::parse(R"({"list": [{"status": true, "name": "GP_DEV", "desc": "tools"}]})");
     engine::FieldReadContext ctx("Settings/DefineSymbolsData.json");
     for (const auto& [name, value] : input.items()) {
         const engine::FieldInfo* field = type->FindField(name);
@@ -48,9 +49,10 @@ TEST(EditorRecordsTest, RecordsAreFoundByNameAndReadFromJson) {
     ASSERT_EQ(data.list.size(), 1u);
     EXPECT_TRUE(data.list[0].status);
     EXPECT_EQ(data.list[0].name, "GP_DEV");
-    for (const char* name : {"ClassVariableSelect", "ComponentSelectAttribute", "ConstStringSelectAttribute",
-                             "ConstStringContentAttribute", "CustomLabelListAttribute", "ShowTimeStampAttribute",
-                             "AssetCreatorAttribute", "VxLayerSetting", "VxQualitySetting", "AnimationPkg"})
+    for (const char* name :
+         {"ClassVariableSelect", "ComponentSelectAttribute", "ConstStringSelectAttribute",
+          "ConstStringContentAttribute", "CustomLabelListAttribute", "ShowTimeStampAttribute",
+          "AssetCreatorAttribute", "VxLayerSetting", "VxQualitySetting", "AnimationPkg"})
         EXPECT_TRUE(engine::TypeRegistry::Instance().Find(name)) << name;
 }
 

@@ -10,7 +10,8 @@ namespace {
 
 using Tree = Excel2JsonTree;
 
-const Tree kRefs = Tree::parse(R"({"Config": {"Default": {"coins": 50, "list": [1, 2]}, "Empty": {}}, "Name": "x"})");
+const Tree kRefs =
+    Tree::parse(R"({"Config": {"Default": {"coins": 50, "list": [1, 2]}, "Empty": {}}, "Name": "x"})");
 
 /// One keyed cell converted into a fresh object.
 Tree Keyed(const char* type, const char* key, const char* value) {
@@ -121,7 +122,8 @@ TEST(Excel2JsonUtilsTest, TextsThatDoNotParseAreErrorsThatSayWhy) {
 
 TEST(Excel2JsonUtilsTest, CachePathsLieUnderTheProjectFolder) {
     EXPECT_EQ(Excel2JsonUtils::GetClassCacheFolder("/work/proj"), "/work/proj/Temp/Excel2Json/");
-    EXPECT_EQ(Excel2JsonUtils::GetClassCachePath("/work/proj/"), "/work/proj/Temp/Excel2Json/ClassCache.json");
+    EXPECT_EQ(Excel2JsonUtils::GetClassCachePath("/work/proj/"),
+              "/work/proj/Temp/Excel2Json/ClassCache.json");
 }
 
 }  // namespace

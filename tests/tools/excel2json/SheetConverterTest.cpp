@@ -13,7 +13,8 @@ using Rows = std::vector<std::vector<std::string>>;
 using Tree = Excel2JsonTree;
 
 TEST(CsvSheetTest, QuotedCellsKeepCommasQuotesAndLineBreaks) {
-    const CsvSheet sheet = CsvSheet::Parse("\xEF\xBB\xBFk,\"a,b\"\r\n\"say \"\"hi\"\"\",\"two\nlines\"\r\nlast,\n");
+    const CsvSheet sheet =
+        CsvSheet::Parse("\xEF\xBB\xBFk,\"a,b\"\r\n\"say \"\"hi\"\"\",\"two\nlines\"\r\nlast,\n");
     EXPECT_EQ(sheet.rows(), (Rows{{"k", "a,b"}, {"say \"hi\"", "two\nlines"}, {"last", ""}}));
     EXPECT_EQ(sheet.lines(), (std::vector<int>{1, 2, 4}));
     EXPECT_EQ(CsvSheet::Parse("a\rb").rows(), (Rows{{"a"}, {"b"}}));
@@ -80,8 +81,9 @@ TEST(SheetConverterTest, RowsBecomeRecordsInColumnOrder) {
 
 TEST(SheetConverterTest, SingleRecordSheetGivesAnObject) {
     EXPECT_EQ(Convert("a,b\nint,float\n3,0.5\n", true), Tree::parse(R"({"a": 3, "b": 0.5})"));
-    EXPECT_NE(ErrorOf("a\nint\n1\n2\n", true).find("exactly one record below its two header rows, and it has 2"),
-              std::string::npos);
+    EXPECT_NE(
+        ErrorOf("a\nint\n1\n2\n", true).find("exactly one record below its two header rows, and it has 2"),
+        std::string::npos);
 }
 
 TEST(SheetConverterTest, ErrorsNameFileRowColumnKeyTypeAndText) {
@@ -90,7 +92,9 @@ TEST(SheetConverterTest, ErrorsNameFileRowColumnKeyTypeAndText) {
         const char* says;
     };
     const Bad cases[] = {
-        {"id,count\nint,int\n1,2\n2,x\n", "Sheet.csv: row 4, column 2 (B), key \"count\", type \"int\", text \"x\": \"x\" is not a 32-bit integer"},
+        {"id,count\nint,int\n1,2\n2,x\n",
+         "Sheet.csv: row 4, column 2 (B), key \"count\", type \"int\", text \"x\": \"x\" is not a 32-bit "
+         "integer"},
         {"a\n", "Sheet.csv: a sheet needs"},
         {"a,b\nint\n", "row 2, column 2 (B): the column \"b\" has no type"},
         {",b\nint,int\n", "row 1, column 1 (A): the column of type \"int\" has no key"},
@@ -113,8 +117,9 @@ TEST(SheetConverterTest, ReferencesComeFromTheGivenDocument) {
         Convert("r\nref\nConfig/Big\n", true, &refs);
         ADD_FAILURE() << "no error";
     } catch (const Excel2JsonError& e) {
-        EXPECT_NE(std::string(e.what()).find("row 3, column 1 (A), key \"r\", type \"ref\", text \"Config/Big\""),
-                  std::string::npos)
+        EXPECT_NE(
+            std::string(e.what()).find("row 3, column 1 (A), key \"r\", type \"ref\", text \"Config/Big\""),
+            std::string::npos)
             << e.what();
     }
 }
