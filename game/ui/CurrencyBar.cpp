@@ -28,6 +28,17 @@ void CurrencyBar::OnDestroy() {
     tweener.Kill();
 }
 
+void CurrencyBar::OnCmd(NotifyEvent& e) {
+    if (e.Cmd == "Refresh") {
+        if (e.ParamsInt == 1)
+            AnimationSet(e.ParamsInt, 0.5f);
+        else
+            SetNumber(LiveValue());
+    } else if (e.Cmd == "Set") {
+        SetNumber(e.ParamsInt);
+    }
+}
+
 void CurrencyBar::Format() {
     if (engine::Text* text = money.get()) text->set_text(GameHelper::NumberFormatByFlag(static_cast<float>(number), "0.##"));
 }

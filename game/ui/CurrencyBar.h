@@ -46,8 +46,9 @@ protected:
     virtual int LiveValue() const { return 0; }
     /// The bar's channel; Msg_None for none.
     virtual NotifyType Channel() const { return NotifyType::Msg_None; }
-    /// A bus command on the bar's channel.
-    virtual void OnCmd(NotifyEvent& /*e*/) {}
+    /// A bus command on the bar's channel: "Refresh" (int 1: count to the live value in
+    /// 0.5 s; 0: show it) and "Set" (show the int); others are ignored.
+    virtual void OnCmd(NotifyEvent& e);
     /// False: a pulse still running is not restarted (the coin bar's rule).
     virtual bool RestartsPulse() const { return true; }
     /// Adds the listener (once).

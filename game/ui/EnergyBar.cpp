@@ -39,17 +39,6 @@ void EnergyBar::OnDestroy() {
 
 int EnergyBar::LiveValue() const { return GameDefine::PlayerPower; }
 
-void EnergyBar::OnCmd(NotifyEvent& e) {
-    if (e.Cmd == "Refresh") {
-        if (e.ParamsInt == 1)
-            AnimationSet(e.ParamsInt, 0.5f);
-        else
-            SetNumber(LiveValue());
-    } else if (e.Cmd == "Set") {
-        SetNumber(e.ParamsInt);
-    }
-}
-
 void EnergyBar::SetTime(const std::string& text) {
     if (engine::Text* t = Text_Time.get()) t->set_text(text);
 }

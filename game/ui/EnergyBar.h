@@ -37,7 +37,6 @@ public:
 protected:
     int LiveValue() const override;
     NotifyType Channel() const override { return NotifyType::Msg_OnEnergyUICmd; }
-    void OnCmd(NotifyEvent& e) override;
 
 private:
     void OnCountdownStep(const std::string& key, TimerCountdownNode& node);

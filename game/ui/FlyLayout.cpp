@@ -2,8 +2,11 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "game/foundation/FastPoissonTools.h"
 #include "game/foundation/SystemExtensionMethods.h"
+#include "game/foundation/TransformExtensionMethods.h"
 #include "game/framework/UIManager.h"
 
 namespace game {
@@ -46,6 +49,16 @@ void FlyLayout::Circle(const engine::Vector3& center, int n, float left, float r
         const float radius = l + (r - l) * engine::Mathf::PerlinNoise(t, t);
         out.push_back(center + direction * radius);
     }
+}
+
+engine::Sequence FlyLayout::PopThenFly(engine::Transform* t, int i, float scale, const Timing& timing,
+                                       const engine::Vector3& end, float speed) {
+    const float fi = static_cast<float>(i);
+    return engine::Tweens::Sequence()
+        .AppendInterval(timing.popStagger * fi)
+        .Append(engine::DOScale(t, scale, timing.popTime))
+        .AppendInterval(timing.waitStagger * fi + (timing.popTime - timing.popStagger * fi))
+        .Append(TransformExtensionMethods::DOMoveBySpeed(t, end, speed));
 }
 
 }  // namespace game

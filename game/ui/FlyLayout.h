@@ -4,6 +4,11 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "engine/tween/Sequence.h"
+
+namespace engine {
+class Transform;
+}
 
 namespace game {
 
@@ -24,6 +29,18 @@ struct FlyLayout {
     /// chosen by Perlin noise at (i / n, i / n). `queue` holds 0..n-1 shuffled (filled here).
     static void Circle(const engine::Vector3& center, int n, float left, float right, std::vector<int>& queue,
                        std::vector<engine::Vector3>& out);
+
+    /// How image i of a burst pops in and leaves: wait popStagger x i, scale to `scale` over
+    /// popTime, wait waitStagger x i + (popTime - popStagger x i), then fly to `end` at
+    /// `speed`. So image i leaves after 2 popTime + waitStagger x i seconds.
+    struct Timing {
+        float popStagger, popTime, waitStagger;
+    };
+    static constexpr Timing kRectTiming{0.02f, 0.2f, 0.03f};
+    static constexpr Timing kCircleTiming{0.05f, 0.3f, 0.04f};
+    /// That sequence for `t` (the caller appends its landing and links it).
+    static engine::Sequence PopThenFly(engine::Transform* t, int i, float scale, const Timing& timing,
+                                       const engine::Vector3& end, float speed);
 };
 
 }  // namespace game

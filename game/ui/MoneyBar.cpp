@@ -20,12 +20,7 @@ void MoneyBar::OnInit() {
 int MoneyBar::LiveValue() const { return GameDefine::money; }
 
 void MoneyBar::OnCmd(NotifyEvent& e) {
-    if (e.Cmd == "Refresh") {
-        if (e.ParamsInt == 1)
-            AnimationSet(e.ParamsInt, kCountTime);
-        else
-            SetNumber(LiveValue());
-    } else if (e.Cmd == "Set") {
+    if (e.Cmd == "Set") {
         if (e.ParamsFloat > 0)
             AnimationSet(e.ParamsInt, kCountTime);
         else
@@ -42,6 +37,8 @@ void MoneyBar::OnCmd(NotifyEvent& e) {
             return;
         }
         FlyCoins(*from, e.ParamsInt);
+    } else {
+        CurrencyBar::OnCmd(e);  // "Refresh"
     }
 }
 

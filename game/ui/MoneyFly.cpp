@@ -3,10 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Sequence.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/data/GameDefine.h"
-#include "game/foundation/TransformExtensionMethods.h"
 #include "game/foundation/UICommpentExtensionMethodes.h"
 #include "game/ui/FlyLayout.h"
 #include "game/ui/MoneyBar.h"
@@ -47,38 +45,21 @@ bool MoneyFly::Begin(int amount, std::function<void()> callback) {
 
 void MoneyFly::FlyRect(int amount, std::function<void()> callback) {
     if (!Begin(amount, std::move(callback))) return;
-    const int n = static_cast<int>(imgs.size());
-    FlyLayout::Rect(transform()->position(), n, points_);
-    const engine::Vector3 end = moneyBar->moneyIco->transform()->position();
-    const float s = FlyLayout::Scale();
-    for (int i = 0; i < n; ++i) {
-        engine::Image* image = imgs[static_cast<size_t>(i)].get();
-        if (!image) {
-            Arrive(i);
-            continue;
-        }
-        engine::Transform* t = image->transform();
-        image->gameObject()->SetActive(true);
-        t->set_position(points_[static_cast<size_t>(i)]);
-        t->set_localScale(engine::Vector3::Zero());
-        const float fi = static_cast<float>(i);
-        engine::Tweens::Sequence()
-            .AppendInterval(0.02f * fi)
-            .Append(engine::DOScale(t, 1.0f, 0.2f))
-            .AppendInterval(0.03f * fi + 0.2f - 0.02f * fi)
-            .Append(TransformExtensionMethods::DOMoveBySpeed(t, end, kSpeed * s))
-            .AppendCallback([this, i] { Arrive(i); })
-            .SetLink(gameObject());
-    }
+    FlyLayout::Rect(transform()->position(), static_cast<int>(imgs.size()), points_);
+    LaunchAll(FlyLayout::kRectTiming);
 }
 
 void MoneyFly::FlyCircle(int amount, std::function<void()> callback) {
     if (!Begin(amount, std::move(callback))) return;
-    const int n = static_cast<int>(imgs.size());
-    FlyLayout::Circle(transform()->position(), n, circle_r_range.left, circle_r_range.right, queue_, points_);
+    FlyLayout::Circle(transform()->position(), static_cast<int>(imgs.size()), circle_r_range.left,
+                      circle_r_range.right, queue_, points_);
+    LaunchAll(FlyLayout::kCircleTiming);
+}
+
+void MoneyFly::LaunchAll(const FlyLayout::Timing& timing) {
     const engine::Vector3 end = moneyBar->moneyIco->transform()->position();
-    const float s = FlyLayout::Scale();
-    for (int i = 0; i < n; ++i) {
+    const float speed = kSpeed * FlyLayout::Scale();
+    for (int i = 0; i < static_cast<int>(imgs.size()); ++i) {
         engine::Image* image = imgs[static_cast<size_t>(i)].get();
         if (!image) {
             Arrive(i);
@@ -88,14 +69,7 @@ void MoneyFly::FlyCircle(int amount, std::function<void()> callback) {
         image->gameObject()->SetActive(true);
         t->set_position(points_[static_cast<size_t>(i)]);
         t->set_localScale(engine::Vector3::Zero());
-        const float fi = static_cast<float>(i);
-        engine::Tweens::Sequence()
-            .AppendInterval(0.05f * fi)
-            .Append(engine::DOScale(t, 1.0f, 0.3f))
-            .AppendInterval(0.04f * fi + 0.3f - 0.05f * fi)
-            .Append(TransformExtensionMethods::DOMoveBySpeed(t, end, kSpeed * s))
-            .AppendCallback([this, i] { Arrive(i); })
-            .SetLink(gameObject());
+        FlyLayout::PopThenFly(t, i, 1.0f, timing, end, speed).AppendCallback([this, i] { Arrive(i); }).SetLink(gameObject());
     }
 }
 

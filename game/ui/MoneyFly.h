@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "game/foundation/MathTypes.h"
+#include "game/ui/FlyLayout.h"
 
 namespace game {
 
@@ -39,6 +40,8 @@ public:
 
 private:
     void Arrive(int index);
+    /// Every image from its point in `points_`: pop in, wait, fly to the bar.
+    void LaunchAll(const FlyLayout::Timing& timing);
     bool Begin(int amount, std::function<void()> callback);
 
     std::function<void()> callback_;

@@ -20,17 +20,6 @@ void TicketBar::OnInit() {
 
 int TicketBar::LiveValue() const { return GameDefine::PlayerTicket; }
 
-void TicketBar::OnCmd(NotifyEvent& e) {
-    if (e.Cmd == "Refresh") {
-        if (e.ParamsInt == 1)
-            AnimationSet(e.ParamsInt, 0.5f);
-        else
-            SetNumber(LiveValue());
-    } else if (e.Cmd == "Set") {
-        SetNumber(e.ParamsInt);
-    }
-}
-
 void TicketBar::Format() {
     if (!_Setting) _Setting = GameDataAccess::Player();
     const bool unlimited = _Setting && _Setting->isTicketUnlimit;

@@ -21,7 +21,6 @@ public:
 protected:
     int LiveValue() const override;
     NotifyType Channel() const override { return NotifyType::Msg_OnTicketUICmd; }
-    void OnCmd(NotifyEvent& e) override;
 
 private:
     SettingNode_PlayerSetting* _Setting = nullptr;

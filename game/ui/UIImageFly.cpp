@@ -79,23 +79,24 @@ void UIImageFly::FlyRect(int number, const std::function<void()>& /*action*/) {
             FlyOver(i);
             continue;
         }
-        engine::Transform* t = image->transform();
-        t->set_position(points_[static_cast<size_t>(i)]);
-        t->set_localScale(engine::Vector3::Zero());
-        UICommpentExtensionMethodes::SetAlpha(image, 1);
         image->rectTransform()->set_sizeDelta(size);
-        const float fi = static_cast<float>(i);
-        Track(engine::Tweens::Sequence()
-                  .AppendInterval(0.02f * fi)
-                  .Append(engine::DOScale(t, scale, 0.2f))
-                  .AppendInterval(0.03f * fi + (0.2f - 0.02f * fi))
-                  .Append(TransformExtensionMethods::DOMoveBySpeed(t, end, s * kSpeed))
-                  .AppendCallback([this, i, one] {
-                      if (MoneyBar* bar = moneyBar.get()) bar->NumberAdd(one);
-                      FlyOver(i);
-                  })
-                  .SetLink(gameObject()));
+        Launch(i, scale, FlyLayout::kRectTiming, end, s, one);
     }
+}
+
+void UIImageFly::Launch(int i, float scale, const FlyLayout::Timing& timing, const engine::Vector3& end, float s,
+                        int one) {
+    engine::Image* image = imgs[static_cast<size_t>(i)].get();
+    engine::Transform* t = image->transform();
+    t->set_position(points_[static_cast<size_t>(i)]);
+    t->set_localScale(engine::Vector3::Zero());
+    UICommpentExtensionMethodes::SetAlpha(image, 1);
+    Track(FlyLayout::PopThenFly(t, i, scale, timing, end, s * kSpeed)
+              .AppendCallback([this, i, one] {
+                  if (MoneyBar* bar = moneyBar.get()) bar->NumberAdd(one);
+                  FlyOver(i);
+              })
+              .SetLink(gameObject()));
 }
 
 void UIImageFly::FlyCircle(int number, const std::function<void()>& /*action*/) {
@@ -112,26 +113,11 @@ void UIImageFly::FlyCircle(int number, const std::function<void()>& /*action*/) 
     FlyLayout::Circle(transform()->position(), n, circle_r_range.left, circle_r_range.right, QueueIndex, points_);
     const engine::Vector3 end = target->position();
     for (int i = 0; i < n; ++i) {
-        engine::Image* image = imgs[static_cast<size_t>(i)].get();
-        if (!image) {
+        if (!imgs[static_cast<size_t>(i)]) {
             FlyOver(i);
             continue;
         }
-        engine::Transform* t = image->transform();
-        t->set_position(points_[static_cast<size_t>(i)]);
-        t->set_localScale(engine::Vector3::Zero());
-        UICommpentExtensionMethodes::SetAlpha(image, 1);
-        const float fi = static_cast<float>(i);
-        Track(engine::Tweens::Sequence()
-                  .AppendInterval(0.05f * fi)
-                  .Append(engine::DOScale(t, 1.0f, 0.3f))
-                  .AppendInterval(0.04f * fi + (0.3f - 0.05f * fi))
-                  .Append(TransformExtensionMethods::DOMoveBySpeed(t, end, s * kSpeed))
-                  .AppendCallback([this, i, one] {
-                      if (MoneyBar* bar = moneyBar.get()) bar->NumberAdd(one);
-                      FlyOver(i);
-                  })
-                  .SetLink(gameObject()));
+        Launch(i, 1.0f, FlyLayout::kCircleTiming, end, s, one);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "game/foundation/MathTypes.h"
 #include "game/framework/UIEffectNode.h"
+#include "game/ui/FlyLayout.h"
 
 namespace game {
 
@@ -44,6 +45,8 @@ public:
 private:
     /// Image `index` landed: hide that image; after the last, refresh the bar and end.
     void FlyOver(int index);
+    /// Image i from its waiting point: pop in, wait, fly to the bar and add `one` there.
+    void Launch(int i, float scale, const FlyLayout::Timing& timing, const engine::Vector3& end, float s, int one);
     void Finish();
     /// The bar's icon, or null (then there is nowhere to fly and the burst ends at once).
     engine::Transform* Destination() const;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "engine/render/Screen.h"
 #include "game/data/CurrencyBarSenders.h"
@@ -17,6 +18,7 @@
 #include "game/framework/NotifacitionManager.h"
 #include "game/framework/SoundHelper.h"
 #include "game/ui/MoneyBar.h"
+#include "game/ui/FlyLayout.h"
 #include "game/ui/MoneyFly.h"
 #include "game/ui/UIClockAnimation.h"
 #include "game/ui/UICoinFly.h"
@@ -229,6 +231,31 @@ TEST_F(FlyEffectTest, ImageCircleBurstLeavesInTurnFromARingInsideTheRange) {
             if (left[i] < 0 && !At(fly->imgs[i]->transform(), waiting[i], 0.01f)) left[i] = t;
     }
     for (size_t i = 0; i < n; ++i) EXPECT_NEAR(left[i], 0.6f + 0.04f * static_cast<float>(i), 1.5f / 60) << i;
+}
+
+// The ring's angle step is 360 / n in whole degrees (7 images: 51, so a gap of 54 is left),
+// each image at step x its shuffled slot, at a noise radius within the range times S.
+TEST_F(FlyEffectTest, RingAnglesStepInWholeDegrees) {
+    UIManager::instance->scaleFactor = 0.5f;
+    struct Case {
+        int n, step;
+    } cases[] = {{7, 51}, {8, 45}, {1, 360}};
+    for (const Case& c : cases) {
+        std::vector<int> queue;
+        std::vector<engine::Vector3> at;
+        FlyLayout::Circle({0, 0, 0}, c.n, 100, 300, queue, at);
+        ASSERT_EQ(at.size(), static_cast<size_t>(c.n));
+        for (int i = 0; i < c.n; ++i) {
+            const engine::Vector3 p = at[static_cast<size_t>(i)];
+            const float radius = p.Magnitude();
+            EXPECT_GE(radius, 50 - 0.01f);
+            EXPECT_LE(radius, 150 + 0.01f);
+            const engine::Vector3 expected = engine::Quaternion::AngleAxis(static_cast<float>(c.step * queue[i]),
+                                                                           engine::Vector3::Forward()) *
+                                             engine::Vector3::Up() * radius;
+            EXPECT_LT(engine::Vector3::Distance(p, expected), 0.01f) << c.n << " image " << i;
+        }
+    }
 }
 
 // Under the same wall clock the scatter and the ring are drawn the same again.
