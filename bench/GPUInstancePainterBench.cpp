@@ -75,9 +75,9 @@ void BM_PainterFrame(benchmark::State& state) {
             render.OnRender();
         };
         for (int i = 0; i < 3; ++i) frame();  // warm-up: uploads and list growth
-        const long long before = AllocationCount();
+        const long long before = bench::AllocationCount();
         for (auto _ : state) frame();
-        state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(AllocationCount() - before) /
+        state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) /
                                                             static_cast<double>(state.iterations()));
         state.counters["drawCalls"] = render.lastFrame().drawCalls;
         state.counters["instances"] = painter->instanceCount;

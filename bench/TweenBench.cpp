@@ -2,7 +2,10 @@
 // 1,000 waiting tasks; the time per frame and the heap allocations per frame once running.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <new>
 
 #include "bench/AllocationCounter.h"
 #include "engine/async/Awaitables.h"
@@ -77,9 +80,9 @@ void RunFrames(benchmark::State& state, int components, int tweens, int tasks) {
         rt.Step(1.0f / 60, realtime);
     };
     for (int i = 0; i < 120; ++i) step();  // every list at its steady size
-    const long long before = AllocationCount();
+    const long long before = bench::AllocationCount();
     for (auto _ : state) step();
-    const long long allocations = AllocationCount() - before;
+    const long long allocations = bench::AllocationCount() - before;
     state.counters["allocs/frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
     state.counters["tweens"] = static_cast<double>(engine::Tweens::ActiveCount());

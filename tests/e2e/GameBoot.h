@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -21,6 +22,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/core/Application.h"
 #include "game/data/GameDefine.h"
 #include "game/data/GlobalSetting.h"
@@ -76,9 +78,10 @@ public:
         platform_ = MakePlatform(options_);
         engine::PlatformConfig config;
         config.headless = true;
-        config.offscreen = !options_.screenshot.empty();
         config.width = options_.width;
         config.height = options_.height;
+        // With a screenshot asked for, frames render through a window-less OpenGL context.
+        config.offscreen = !options_.screenshot.empty();
         if (!platform_->Init(config)) return false;
         return LoadLaunchScene();
     }
@@ -89,6 +92,7 @@ public:
     }
     void Stop() {
         if (platform_) platform_->Shutdown();
+        if (!options_.screenshot.empty()) engine::ScreenCapture::KeepLastFrame(false);
         platform_.reset();
         runtime_.reset();
     }
@@ -122,6 +126,18 @@ public:
         RunUntil([] { return engine::ScriptedInput::Get().idle(); }, 10);
         Frame();  // the release and the click land in this frame
         return true;
+    }
+
+    /// Writes the last rendered frame as PNG (the run must have a screenshot path).
+    bool Screenshot(const fs::path& file) const { return engine::ScreenCapture::WriteLastFrame(file); }
+    /// The RGBA pixel of the last rendered frame at (x, y), y up from the bottom as the
+    /// screen's points are; {0,0,0,0} outside it or without a frame.
+    static std::array<int, 4> Pixel(int x, int y) {
+        int w = 0, h = 0;
+        const auto& rgba = engine::ScreenCapture::LastFramePixels(w, h);
+        if (x < 0 || y < 0 || x >= w || y >= h || rgba.empty()) return {0, 0, 0, 0};
+        const size_t i = (static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+        return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
     }
 
     static std::string ActiveScene() {
