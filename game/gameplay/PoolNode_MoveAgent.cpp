@@ -85,9 +85,10 @@ void PoolNode_MoveAgent::set_Content(const std::string& value) {
     if (width > label->rectSize.x && width > 0) label->fontSize = labelFontSize_ * label->rectSize.x / width;
 }
 
-void PoolNode_MoveAgent::SetPaint(const engine::Color& paint) {
-    if (model) model->SetPaint(paint);
-    if (text) text->color = PieceTint::InkOn(paint);
+void PoolNode_MoveAgent::SetPaint(const engine::Color& color) {
+    paint = color;
+    if (model) model->SetPaint(color);
+    if (text) text->color = PieceTint::InkOn(color);
 }
 
 void PoolNode_MoveAgent::InitAgent(const Vector2Int& cell, const Vector2Int& target, const std::string& label,
@@ -160,6 +161,8 @@ void PoolNode_MoveAgent::Move(const std::vector<engine::Vector3>& points, const 
     if (auto* line = PathLine.get()) {
         line->transform()->set_position(transform()->position() + engine::Vector3{0, kLineLift, 0});
         line->BuildLine(Points);
+        // The line in the car's own colour, so that a player sees which car goes where.
+        if (auto* renderer = line->lineRenderer.get()) renderer->startColor = renderer->endColor = paint;
     }
 }
 

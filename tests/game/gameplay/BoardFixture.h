@@ -136,6 +136,7 @@ protected:
                                                 "Effect/Fx_WrongTip",
                                                 "Effect/Fx_ParkingFrame",
                                                 "Effect/Fx_Cant_Pass",
+                                                "Effect/Fx_Bomb",
                                                 "Effect/Fx_Error",
                                                 "Effect/Fx_Emoji_Smile1",
                                                 "Effect/Fx_Emoji_Smile2",
