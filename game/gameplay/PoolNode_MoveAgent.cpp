@@ -125,8 +125,7 @@ void PoolNode_MoveAgent::Play() {
 void PoolNode_MoveAgent::Stop() {
     if (auto* s = Smoke.get(); s && s->isLive) {
         if (auto* ps = s->gameObject()->GetComponentInChildren<engine::ParticleSystem>()) ps->Stop();
-        s->live = s->leftTime = kSmokeStopSeconds;  // the pool's timer recycles it
-        s->p_status = 1;
+        s->RecycleAfter(kSmokeStopSeconds);
     }
     Smoke.reset();
     if (model) model->SetAnimating(false);

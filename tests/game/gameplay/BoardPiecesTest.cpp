@@ -133,6 +133,32 @@ TEST_F(BoardPiecesTest, CarStartingHomeIsParkedAndLeavingShowsItsFlagAgain) {
     EXPECT_EQ(home->Bomb->Count(), 2);  // dead: it no longer counts
 }
 
+// The smoke of a selection goes half a second after it ends; the next selection that gets the
+// same smoke piece keeps it as long as the selection lasts, as the first one did.
+TEST_F(BoardPiecesTest, EverySelectionKeepsItsSmokeWhileItLastsHoweverOftenThePieceWasUsed) {
+    FillPools(2);
+    auto level = Level({"..", "P."});
+    level.people.push_back({{0, 0}, {1, 0}});
+    Build(level);
+    auto hold = [&](float seconds) {
+        for (float t = 0; t < seconds; t += kDt) Frame();
+    };
+    for (int round = 0; round < 4; ++round) {  // each of the two pieces twice
+        SCOPED_TRACE("selection " + std::to_string(round + 1));
+        Tap({0, 0});
+        ASSERT_TRUE(board->isSelect());
+        PoolNode_MoveAgent* car = Agent({0, 0});
+        hold(1);
+        ASSERT_TRUE(car->Smoke);
+        EXPECT_TRUE(car->Smoke->isLive);
+        PoolNode* smoke = car->Smoke.get();
+        Tap({0, 0});  // let go
+        EXPECT_TRUE(smoke->isLive);
+        hold(PoolNode_MoveAgent::kSmokeStopSeconds + 0.1f);
+        EXPECT_FALSE(smoke->isLive);
+    }
+}
+
 TEST_F(BoardPiecesTest, LandingOnAForeignSiteShowsTheWrongTipAndAPlainCellNothing) {
     FillPools();
     auto level = Level({"P..", "..P"});
