@@ -29,4 +29,7 @@ struct Sheet {
 /// plain shapes of panels and buttons "Texture/UICommon" (white, tinted by the images).
 const std::vector<Sheet>& Sheets();
 
+/// The shop and lucky-wheel sprites "Texture/Shop" (ShopIcons.cpp).
+Sheet ShopSheet();
+
 }  // namespace spritegen
