@@ -146,7 +146,7 @@ bool Graphic::GetClipRect(Rect& clip) const {
 
 bool Graphic::Raycast(const Vector2& screenPoint) const {
     auto* rt = rectTransform();
-    if (!rt) return false;
+    if (!rt || !rt->CoversArea()) return false;  // a pooled row at zero scale takes no tap
     Rect clip;
     if (GetClipRect(clip) && !(screenPoint.x >= clip.xMin() && screenPoint.x <= clip.xMax() &&
                                screenPoint.y >= clip.yMin() && screenPoint.y <= clip.yMax()))

@@ -180,7 +180,14 @@ Vector2 RectTransform::WorldToLocal(const Vector2& world) const {
     return {a.x, a.y};
 }
 
+bool RectTransform::CoversArea() const {
+    const Vector3 ax = TransformVector({1, 0, 0});
+    const Vector3 ay = TransformVector({0, 1, 0});
+    return Mathf::Abs(ax.x * ay.y - ax.y * ay.x) >= 1e-12f;
+}
+
 bool RectTransform::ContainsWorldPoint(const Vector2& world) const {
+    if (!CoversArea()) return false;
     Vector2 p = WorldToLocal(world);
     Rect r = rect();
     return p.x >= r.xMin() && p.x <= r.xMax() && p.y >= r.yMin() && p.y <= r.yMax();

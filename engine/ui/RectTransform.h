@@ -55,6 +55,9 @@ public:
     void GetLocalCorners(Vector3 corners[4]) const;
     void GetWorldCorners(Vector3 corners[4]) const;
     /// Whether a world point (z ignored) falls into the rect, in the rect's plane.
+    /// Whether the rect covers an area on screen: false when scaled to zero or seen edge-on,
+    /// where the inverse would map every point onto its origin; such a rect contains no point.
+    bool CoversArea() const;
     bool ContainsWorldPoint(const Vector2& world) const;
     /// A world point (z ignored) in this rect's local space.
     Vector2 WorldToLocal(const Vector2& world) const;

@@ -106,6 +106,22 @@ TEST_F(CanvasScreenshotTest, CanvasGroupAlphaAndMaskClipping) {
     EXPECT_TRUE(Near(Pixel(30, 28), kFill)) << "cut off above the mask's top at y = 25";
 }
 
+// A bar turned a quarter inside a mask (the road map's track runs down the list this way)
+// is drawn where it lies, not culled by bounds taken from two of its corners.
+TEST_F(CanvasScreenshotTest, ATurnedGraphicInsideAMaskIsDrawn) {
+    BuildPanel();
+    auto* mask = Child("Mask", panel, {0, 0}, {50, 90});
+    mask->gameObject()->AddComponent<RectMask2D>();
+    auto* bar = Child("Bar", mask, {25, 80}, {60, 6});  // from the pivot at (25, 80) downwards once turned
+    bar->set_pivot({0, 0.5f});
+    bar->set_localRotation(Quaternion::Euler(0, 0, -90));
+    const Color32 kBar{200, 40, 200, 255};
+    bar->gameObject()->AddComponent<Image>()->set_color(Color(kBar));
+    RenderFrame();
+    EXPECT_GT(CountNear(kBar, 26, 32, 35, 84, 8), 150) << "a vertical bar below the pivot";
+    EXPECT_EQ(CountNear(kBar, 40, 0, kWidth, kHeight, 8), 0) << "not lying on its side";
+}
+
 // A UI text draws its inline sprites from its sprite asset as a second mesh, beside the
 // glyphs: a number, and a sign in place of a number (the energy bar's infinity).
 TEST_F(CanvasScreenshotTest, TextDrawsItsInlineSprites) {
