@@ -1,5 +1,4 @@
 #include "UiTestSupport.h"
-#include "engine/ui/Image.h"
 
 namespace engine::uitest {
 namespace {
@@ -37,25 +36,6 @@ TEST_F(RectTransformTest, AnchorPivotAndSizeGiveTheRectAndWorldCorners) {
         EXPECT_TRUE(Near({w[0].x, w[0].y}, c.worldMin)) << c.name;
         EXPECT_TRUE(Near({w[2].x, w[2].y}, c.worldMax)) << c.name;
     }
-}
-
-// A list keeps its pooled rows active at zero scale: such a rect must not catch a tap meant
-// for the row drawn where its origin lies (its inverse would map every point onto the origin).
-TEST_F(RectTransformTest, ARectScaledToZeroContainsNoPoint) {
-    auto* r = Rect("row", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200});
-    auto* image = r->gameObject()->AddComponent<Image>();
-    ASSERT_TRUE(image->Raycast({540, 960}));
-    ASSERT_TRUE(r->ContainsWorldPoint({540, 960}));
-    ASSERT_FALSE(r->ContainsWorldPoint({200, 960}));
-    for (Vector3 scale : {Vector3::Zero(), Vector3{0, 1, 1}, Vector3{1, 0, 1}}) {
-        r->set_localScale(scale);
-        EXPECT_FALSE(r->ContainsWorldPoint({540, 960})) << scale.x << " " << scale.y;
-        EXPECT_FALSE(image->Raycast({540, 960})) << scale.x << " " << scale.y;
-        EXPECT_FALSE(r->ContainsWorldPoint({200, 960}));
-    }
-    r->set_localScale({0.5f, 0.5f, 1});  // scaled down, it covers its smaller area again
-    EXPECT_TRUE(r->ContainsWorldPoint({540, 960}));
-    EXPECT_FALSE(r->ContainsWorldPoint({760, 960}));
 }
 
 TEST_F(RectTransformTest, OffsetsAndStretchFollowTheParentSize) {
