@@ -155,7 +155,9 @@ void GameController::OnBtnBack() {
 
 void GameController::OnFail_GiveUp() {
     SetTouch(true);
-    if (CurrentType() == static_cast<int>(LevelType::Normal)) OnGameReload();
+    // Every type that shows the fail window is offered the retry, so every type replays:
+    // reloading only a Normal level left any other on its failed board with touch on.
+    OnGameReload();
 }
 
 void GameController::WinIfComplete() {
