@@ -29,6 +29,8 @@ void WriteObjectRef(const Object* target, nlohmann::json& out, FieldWriteContext
     std::string path;
     if (ctx.pathOf && ctx.pathOf(anchor, path)) {
         out = nlohmann::json{{"ref", path}};
+        // The type picks the component again on reading, also for a field of a base type.
+        if (anchor != target) out["type"] = target->GetType().name;
         return;
     }
     ctx.externals.push_back(const_cast<Object*>(target));
@@ -42,7 +44,18 @@ bool ReadObjectRef(const TypeInfo& wanted, const nlohmann::json& j, FieldReadCon
         return true;
     }
     if (j.is_object() && j.contains("ref") && j["ref"].is_string()) {
-        ctx.RequestRef(j["ref"].get<std::string>(), &wanted, std::move(assign));
+        // {"ref": "Panel", "type": "CanvasGroup"}: that component of the object, for a
+        // field whose type many components share.
+        const TypeInfo* type = &wanted;
+        if (auto t = j.find("type"); t != j.end()) {
+            const TypeInfo* named = t->is_string() ? TypeRegistry::Instance().Find(t->get<std::string>()) : nullptr;
+            if (!named || !named->IsA(wanted)) {
+                ctx.Error("reference type " + t->dump() + " is no " + wanted.name);
+                return false;
+            }
+            type = named;
+        }
+        ctx.RequestRef(j["ref"].get<std::string>(), type, std::move(assign));
         return true;
     }
     if (j.is_object() && j.contains("ext") && j["ext"].is_number_unsigned()) {

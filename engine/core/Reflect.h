@@ -29,7 +29,19 @@ public:
         f.write = [member](const void* object, nlohmann::json& out, FieldWriteContext& ctx) {
             FieldCodec<M>::Write(static_cast<const T*>(object)->*member, out, ctx);
         };
+        if constexpr (std::is_same_v<M, float>)
+            f.setFloat = [member](void* object, float value) { static_cast<T*>(object)->*member = value; };
         info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    /// A float member whose run-time writes go through a setter (content still reads the
+    /// member directly, before the object wakes).
+    template <class C, class S>
+    TypeBuilder& Field(const char* name, float C::*member, void (S::*setter)(float)) {
+        static_assert(std::is_base_of_v<S, T>, "setter of another type");
+        Field(name, member);
+        info_.fields.back().setFloat = [setter](void* object, float value) { (static_cast<T*>(object)->*setter)(value); };
         return *this;
     }
 

@@ -26,6 +26,9 @@ struct FieldInfo {
     std::function<bool(void* object, const nlohmann::json& value, FieldReadContext& ctx)> read;
     /// Writes the member as JSON.
     std::function<void(const void* object, nlohmann::json& out, FieldWriteContext& ctx)> write;
+    /// For a float member only (null otherwise): sets it at run time, through the type's
+    /// setter when it registered one, so the change takes effect as a code write would.
+    std::function<void(void* object, float value)> setFloat;
 };
 
 /// A method that can be called by name (messages, delayed invokes, content-wired events).

@@ -37,6 +37,8 @@ struct Quaternion {
     static Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t);
     /// Normalised linear interpolation along the shorter way, t clamped to 0..1.
     static Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t);
+    /// Lerp without clamping t, so t beyond 0..1 carries on past the ends (then normalised).
+    static Quaternion LerpUnclamped(const Quaternion& a, const Quaternion& b, float t);
     /// Turns from toward to by at most maxDegrees, never past it.
     static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees);
     static Quaternion Inverse(const Quaternion& q);

@@ -120,6 +120,7 @@ uniform float _FaceDilate;
 uniform float _Softness;
 uniform vec4 _OutlineColor;
 uniform float _OutlineWidth;
+uniform float _OutlineSoftness;
 uniform vec4 _UnderlayColor;
 uniform float _UnderlayOffsetX;
 uniform float _UnderlayOffsetY;
@@ -134,7 +135,7 @@ void main() {
     float edge = 0.5 - _FaceDilate * 0.5;
     float face = smoothstep(edge - w, edge + w, d);
     float outlineEdge = edge - _OutlineWidth * 0.5;
-    float outline = smoothstep(outlineEdge - w, outlineEdge + w, d);
+    float outline = smoothstep(outlineEdge - w - _OutlineSoftness, outlineEdge + w, d);
     vec4 faceColor = v_color * _FaceColor;
     vec4 col = mix(_OutlineColor, faceColor, _OutlineWidth > 0.0 ? face : 1.0);
     col.a *= _OutlineWidth > 0.0 ? outline : face;

@@ -72,6 +72,9 @@ public:
         return properties.GetTexture(ShaderProperty::ToId(name));
     }
     bool HasProperty(std::string_view name) const { return properties.Has(ShaderProperty::ToId(name)); }
+    /// Sets every float, colour and vector value of this material to the blend of `a` and
+    /// `b` at t (clamped to 0..1), as PropertySheet::Lerp does; its shader and textures stay.
+    void Lerp(const Material& a, const Material& b, float t) { properties.Lerp(a.properties, b.properties, t); }
 
     /// "_MainTex" and "_Color", the properties most shaders read.
     Texture* mainTexture() const { return properties.GetTexture(MainTexId()); }

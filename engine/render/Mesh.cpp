@@ -33,12 +33,28 @@ std::vector<std::uint32_t> Mesh::triangles() const {
     return all;
 }
 
+int Mesh::GetBlendShapeIndex(std::string_view shapeName) const {
+    for (size_t i = 0; i < blendShapes.size(); ++i)
+        if (blendShapes[i].name == shapeName) return static_cast<int>(i);
+    return -1;
+}
+
+bool Mesh::AddBlendShapeFrame(std::string shapeName, std::vector<Vector3> deltaVertices,
+                              std::vector<Vector3> deltaNormals) {
+    if (GetBlendShapeIndex(shapeName) >= 0 || deltaVertices.size() != vertices.size() ||
+        (!deltaNormals.empty() && deltaNormals.size() != vertices.size()))
+        return false;
+    blendShapes.push_back({std::move(shapeName), std::move(deltaVertices), std::move(deltaNormals)});
+    return true;
+}
+
 void Mesh::Clear() {
     vertices.clear();
     normals.clear();
     uv.clear();
     colors.clear();
     for (auto& s : subMeshes_) s.clear();
+    blendShapes.clear();
     dirty_ = true;
 }
 

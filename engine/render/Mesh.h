@@ -29,6 +29,22 @@ public:
     std::vector<Vector2> uv;       ///< Empty or one per vertex.
     std::vector<Color32> colors;   ///< Empty (white) or one per vertex.
 
+    /// A named set of per-vertex offsets that a SkinnedMeshRenderer adds, scaled by its
+    /// weight from 0 (none) to 100 (all of it).
+    struct BlendShape {
+        std::string name;
+        std::vector<Vector3> deltaVertices;  ///< One per vertex.
+        std::vector<Vector3> deltaNormals;   ///< Empty or one per vertex.
+    };
+    std::vector<BlendShape> blendShapes;
+    int blendShapeCount() const { return static_cast<int>(blendShapes.size()); }
+    /// The index of the shape of that name; -1 when there is none.
+    int GetBlendShapeIndex(std::string_view shapeName) const;
+    /// Adds a shape; false (nothing added) when its name is taken or the offsets do not
+    /// match the vertex count.
+    bool AddBlendShapeFrame(std::string shapeName, std::vector<Vector3> deltaVertices,
+                            std::vector<Vector3> deltaNormals = {});
+
     int subMeshCount() const { return static_cast<int>(subMeshes_.size()); }
     /// Replaces a sub-mesh's triangles (index triples); adds sub-meshes up to `subMesh`.
     /// Indices outside the vertex list are dropped with their triangle at upload.

@@ -85,6 +85,21 @@ void PropertySheet::SetTextureOffset(int id, float x, float y) {
     e.textureST.w = y;
 }
 
+void PropertySheet::Lerp(const PropertySheet& a, const PropertySheet& b, float t) {
+    t = t < 0 ? 0 : (t > 1 ? 1 : t);
+    auto blendable = [](PropertyType type) {
+        return type == PropertyType::Float || type == PropertyType::Color || type == PropertyType::Vector;
+    };
+    for (const Entry& ea : a.entries_) {
+        if (!blendable(ea.type)) continue;
+        const Entry* eb = b.Find(ea.id);
+        Vector4 v = eb && eb->type == ea.type ? Vector4::LerpUnclamped(ea.value, eb->value, t) : ea.value;
+        Slot(ea.id, ea.type).value = v;
+    }
+    for (const Entry& eb : b.entries_)
+        if (blendable(eb.type) && !a.Find(eb.id)) Slot(eb.id, eb.type).value = eb.value;
+}
+
 const PropertySheet::Entry* PropertySheet::Find(int id) const {
     for (const auto& e : entries_)
         if (e.id == id) return &e;

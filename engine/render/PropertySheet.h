@@ -53,6 +53,11 @@ public:
     Vector4 GetVector(int id, const Vector4& fallback = {}) const;
     Texture* GetTexture(int id) const;
 
+    /// Blends two sheets into this one: every float, colour and vector value that both set
+    /// becomes a + (b - a) × t (t clamped to 0..1); a value only one of them sets is taken
+    /// from it. Ints and textures stay as they are.
+    void Lerp(const PropertySheet& a, const PropertySheet& b, float t);
+
     const std::vector<Entry>& entries() const { return entries_; }
     bool empty() const { return entries_.empty(); }
     void Clear() { entries_.clear(); }

@@ -299,10 +299,13 @@ void RenderSystem::Submit(const Matrix4x4& viewProjection) {
         Mesh* mesh = r->renderMesh();
         if (!mesh || item.subMesh >= mesh->subMeshCount()) continue;
         MeshId id = mesh->NativeId();
-        const PropertySheet* block = r->HasPropertyBlock() ? &r->propertyBlock() : nullptr;
+        const PropertySheet* block = r->propertyBlockFor(item.subMesh);
         if (Texture* t = r->batchTexture()) {
             // A sprite drawn alone (it has a block): its texture still comes from the sprite.
-            scratchBlock_ = r->propertyBlock();
+            if (block)
+                scratchBlock_ = *block;
+            else
+                scratchBlock_.Clear();
             scratchBlock_.SetTexture(Material::MainTexId(), t);
             block = &scratchBlock_;
         }

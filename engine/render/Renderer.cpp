@@ -28,20 +28,40 @@ void Renderer::set_sharedMaterial(std::shared_ptr<Material> m) {
         sharedMaterials.push_back(std::move(m));
     else
         sharedMaterials[0] = std::move(m);
-    ownsFirstMaterial_ = false;
+    if (!ownsMaterial_.empty()) ownsMaterial_[0] = false;
 }
 
 Material* Renderer::material() {
-    if (sharedMaterials.empty() || !sharedMaterials[0]) return nullptr;
-    if (!ownsFirstMaterial_) {
-        sharedMaterials[0] = std::make_shared<Material>(*sharedMaterials[0]);
-        ownsFirstMaterial_ = true;
+    return materialAt(0);
+}
+
+Material* Renderer::materialAt(int slot) {
+    if (slot < 0 || static_cast<size_t>(slot) >= sharedMaterials.size()) return nullptr;
+    const auto i = static_cast<size_t>(slot);
+    if (!sharedMaterials[i]) return nullptr;
+    if (ownsMaterial_.size() <= i) ownsMaterial_.resize(sharedMaterials.size(), false);
+    if (!ownsMaterial_[i]) {
+        sharedMaterials[i] = std::make_shared<Material>(*sharedMaterials[i]);
+        ownsMaterial_[i] = true;
     }
-    return sharedMaterials[0].get();
+    return sharedMaterials[i].get();
 }
 
 void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
     block_ = block;
+}
+
+bool Renderer::SetPropertyBlock(const MaterialPropertyBlock& block, int materialIndex) {
+    if (materialIndex < 0 || static_cast<size_t>(materialIndex) >= sharedMaterials.size()) return false;
+    if (slotBlocks_.size() < sharedMaterials.size()) slotBlocks_.resize(sharedMaterials.size());
+    slotBlocks_[static_cast<size_t>(materialIndex)] = block;
+    return true;
+}
+
+const MaterialPropertyBlock* Renderer::propertyBlockFor(int slot) const {
+    if (slot >= 0 && static_cast<size_t>(slot) < slotBlocks_.size() && !slotBlocks_[static_cast<size_t>(slot)].empty())
+        return &slotBlocks_[static_cast<size_t>(slot)];
+    return block_.empty() ? nullptr : &block_;
 }
 
 Matrix4x4 Renderer::renderMatrix() const {

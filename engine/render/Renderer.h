@@ -31,11 +31,19 @@ public:
     void set_sharedMaterial(std::shared_ptr<Material> m);
     /// This renderer's own copy of its first material, made on first use.
     Material* material();
+    /// This renderer's own copy of the material in a slot, made on first use; null for a
+    /// slot it does not have or an empty one.
+    Material* materialAt(int slot);
 
     /// Transparent queues sort by this first, then back to front.
     int sortingOrder = 0;
 
     void SetPropertyBlock(const MaterialPropertyBlock& block);
+    /// A block for one material slot only; it stands in for the renderer-wide block when
+    /// that slot draws. False (nothing kept) for a slot the renderer does not have.
+    bool SetPropertyBlock(const MaterialPropertyBlock& block, int materialIndex);
+    /// The block a slot draws with: its own, else the renderer-wide one; null when neither.
+    const MaterialPropertyBlock* propertyBlockFor(int slot) const;
     void GetPropertyBlock(MaterialPropertyBlock& out) const { out = block_; }
     bool HasPropertyBlock() const { return !block_.empty(); }
     const MaterialPropertyBlock& propertyBlock() const { return block_; }
@@ -60,7 +68,8 @@ public:
 
 private:
     MaterialPropertyBlock block_;
-    bool ownsFirstMaterial_ = false;
+    std::vector<MaterialPropertyBlock> slotBlocks_;  ///< Per slot; empty entries are unset.
+    std::vector<bool> ownsMaterial_;                 ///< Per slot: the copy is this renderer's.
 };
 
 }  // namespace engine

@@ -97,6 +97,13 @@ void ScreenCapture::GrabFrame() {
     if (last.keep) ReadScreen(last.pixels, last.width, last.height);
 }
 
+const std::vector<std::uint8_t>& ScreenCapture::LastFramePixels(int& width, int& height) {
+    const auto& last = Last();
+    width = last.width;
+    height = last.height;
+    return last.pixels;
+}
+
 bool ScreenCapture::WriteLastFrame(const std::filesystem::path& path) {
     const LastFrame& last = Last();
     if (last.pixels.empty()) {

@@ -30,6 +30,8 @@ struct ScreenCapture {
     static void GrabFrame();
     /// Writes the last grabbed frame; false when no frame was grabbed.
     static bool WriteLastFrame(const std::filesystem::path& path);
+    /// The last grabbed frame's pixels, rows top-down (empty when none was grabbed).
+    static const std::vector<std::uint8_t>& LastFramePixels(int& width, int& height);
 };
 
 }  // namespace engine

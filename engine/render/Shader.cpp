@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/BuiltinShaders.h"
 #include "engine/render/EffectShaders.h"
+#include "engine/render/GridShader.h"
 #include "engine/render/Graphics.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ ShaderRegistry& Registry() {
         registry.builtinsAdded = true;  // first, since registering comes back here
         RegisterBuiltinShaders();
         RegisterEffectShaders();
+        RegisterGridShader();
     }
     return registry;
 }

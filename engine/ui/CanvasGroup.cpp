@@ -7,7 +7,7 @@
 namespace engine {
 
 GP_REGISTER(CanvasGroup, "CanvasGroup", "Engine.UI.CanvasGroup") {
-    t.Field("alpha", &CanvasGroup::alpha_);
+    t.Field("alpha", &CanvasGroup::alpha_, &CanvasGroup::set_alpha);
     t.Field("interactable", &CanvasGroup::interactable_);
     t.Field("blocksRaycasts", &CanvasGroup::blocksRaycasts_);
     t.Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);

@@ -27,7 +27,7 @@ GP_REGISTER(Image, "Image", "Engine.UI.Image") {
     t.Field("preserveAspect", &Image::preserveAspect_);
     t.Field("fillCenter", &Image::fillCenter_);
     t.Field("fillMethod", &Image::fillMethod_);
-    t.Field("fillAmount", &Image::fillAmount_);
+    t.Field("fillAmount", &Image::fillAmount_, &Image::set_fillAmount);
     t.Field("fillClockwise", &Image::fillClockwise_);
     t.Field("fillOrigin", &Image::fillOrigin_);
     t.Field("pixelsPerUnitMultiplier", &Image::pixelsPerUnitMultiplier_);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/ListRows.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -84,9 +85,9 @@ bool RecyclingListView::Window(int& first, int& last) const {
     float scrolled = direction == Direction::TopToBottom ? bounds.yMax() - view.yMax() : view.yMin() - bounds.yMin();
     float top = scrolled - recycleMargin, bottom = scrolled + view.height + recycleMargin;
     // First row ending after `top`, last row starting before `bottom`.
-    auto firstRow = std::upper_bound(rowStart_.begin(), rowStart_.end(), top) - rowStart_.begin() - 1;
-    firstRow = std::max<std::ptrdiff_t>(firstRow, 0);
-    if (rowStart_[static_cast<size_t>(firstRow)] + rowHeight_[static_cast<size_t>(firstRow)] < top) ++firstRow;
+    const std::ptrdiff_t firstRow = FirstRowReaching(
+        static_cast<int>(rowStart_.size()), top, [this](int r) { return rowStart_[static_cast<size_t>(r)]; },
+        [this](int r) { return rowHeight_[static_cast<size_t>(r)]; });
     auto lastRow = std::lower_bound(rowStart_.begin(), rowStart_.end(), bottom) - rowStart_.begin() - 1;
     if (firstRow >= static_cast<std::ptrdiff_t>(rowStart_.size()) || lastRow < firstRow) return false;
     first = static_cast<int>(firstRow) * columns;

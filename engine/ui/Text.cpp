@@ -21,6 +21,8 @@ GP_REGISTER(Text, "Text", "Engine.UI.Text") {
     t.Field("wrap", &Text::wrap_);
     t.Field("lineSpacing", &Text::lineSpacing_);
     t.Field("richText", &Text::richText_);
+    t.Field("outlineWidth", &Text::outlineWidth_);
+    t.Field("outlineColor", &Text::outlineColor_);
     t.Field("spriteAsset", &Text::spriteAsset_);  // an atlas's content path ("Texture/TextSprites")
 }
 
@@ -87,6 +89,39 @@ Font* Text::ResolvedFont() const {
     if (font_) return font_.get();
     static std::shared_ptr<Font> fallback = Font::Default();
     return fallback.get();
+}
+
+Material* Text::fontMaterial() {
+    if (ownFontMaterial_ && material().get() == ownFontMaterial_) return ownFontMaterial_;
+    Font* f = ResolvedFont();
+    if (!f || !f->material()) return nullptr;
+    auto copy = std::make_shared<Material>(*f->material());
+    ownFontMaterial_ = copy.get();
+    set_material(std::move(copy));
+    return ownFontMaterial_;
+}
+
+void Text::set_outlineWidth(float width) {
+    outlineWidth_ = width;
+    ApplyOutline();
+}
+
+void Text::set_outlineColor(const Color& color) {
+    outlineColor_ = color;
+    ApplyOutline();
+}
+
+void Text::ApplyOutline() {
+    Material* m = fontMaterial();
+    if (!m) return;
+    m->SetFloat("_OutlineWidth", outlineWidth_);
+    m->SetColor("_OutlineColor", outlineColor_);
+    SetMaterialDirty();
+}
+
+void Text::Awake() {
+    Graphic::Awake();
+    if (outlineWidth_ > 0) ApplyOutline();  // set in content
 }
 
 Material* Text::materialForRendering() const {

@@ -40,6 +40,17 @@ public:
     const std::shared_ptr<SpriteAtlas>& spriteAsset() const { return spriteAsset_; }
     void set_spriteAsset(std::shared_ptr<SpriteAtlas> atlas);
 
+    /// This text's own copy of its font material, made on first use and kept as its
+    /// material, for outline and underlay values; null without a font.
+    Material* fontMaterial();
+    /// The outline around the glyphs ("_OutlineWidth", 0 for none) and its colour
+    /// ("_OutlineColor"), written into the text's own font material.
+    float outlineWidth() const { return outlineWidth_; }
+    void set_outlineWidth(float width);
+    const Color& outlineColor() const { return outlineColor_; }
+    void set_outlineColor(const Color& color);
+
+    void Awake() override;
     Material* materialForRendering() const override;
     std::shared_ptr<Texture> mainTexture() const override;
     const UIMesh* secondaryMesh() const override { return &spriteMesh_; }
@@ -65,6 +76,10 @@ private:
     bool wrap_ = true;
     float lineSpacing_ = 1.0f;
     bool richText_ = true;
+    float outlineWidth_ = 0;
+    Color outlineColor_ = Color::Black();
+    Material* ownFontMaterial_ = nullptr;  ///< The copy fontMaterial made, while it is the material.
+    void ApplyOutline();
     std::shared_ptr<SpriteAtlas> spriteAsset_;
     TextLayout layout_;
     UIMesh spriteMesh_;  ///< The inline sprites' quads of the last rebuild.

@@ -15,6 +15,8 @@ inline MessageArg ToMessageArg(int v) { return v; }
 inline MessageArg ToMessageArg(float v) { return v; }
 inline MessageArg ToMessageArg(const std::string& v) { return v; }
 inline MessageArg ToMessageArg(const Vector2&) { return {}; }  ///< Not expressible: wired calls get none.
+/// An event that carries its control: wired calls get it as their object argument.
+inline MessageArg ToMessageArg(Object* v) { return v; }
 
 /// A control's value-changed event: the content-wired calls (given the value when they
 /// wire no argument), then the code listeners in the order added.

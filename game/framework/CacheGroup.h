@@ -76,6 +76,14 @@ public:
         }
         throw std::bad_cast();
     }
+    /// The stored plain object of type T as the group holds it; null when the key is absent,
+    /// holds null, an engine object or an object of another type.
+    template <class T>
+    std::shared_ptr<T> GetShared(std::string_view key) const {
+        auto it = objData_.find(key);
+        if (it == objData_.end() || !it->second.ownedType || *it->second.ownedType != typeid(T)) return nullptr;
+        return std::static_pointer_cast<T>(it->second.owned);
+    }
     bool HasObject(std::string_view key) const { return objData_.find(key) != objData_.end(); }
 
     /// Removes the key from every map of the group.

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -19,6 +22,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/core/Application.h"
+#include "game/data/GameDefine.h"
+#include "game/data/GlobalSetting.h"
+#include "game/data/LevelSetting.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameManager.h"
 
@@ -35,6 +43,23 @@ inline fs::path TempFolder(const std::string& what) {
     return path;
 }
 
+/// A copy of the shipped content in a folder of the test's own, to change before a boot.
+inline fs::path CopyShippedContent(const std::string& what = "content") {
+    const fs::path content = TempFolder(what);
+    fs::copy(GRIDPARK_CONTENT_DIR, content, fs::copy_options::recursive);
+    return content;
+}
+
+/// Replaces the first `from` in the file by `to`; a failure when the file lacks it.
+inline void ReplaceInFile(const fs::path& file, const std::string& from, const std::string& to) {
+    std::ifstream in(file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " not in " << file;
+    text.replace(at, from.size(), to);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
 /// One run of the game; Stop() ends it so that the same data folder can boot again. With a
 /// screenshot path in the options it renders as `--headless --screenshot` does, through a
 /// window-less OpenGL context of the options' size, so tests can read the pixels.
@@ -43,22 +68,31 @@ public:
     explicit GameBoot(AppOptions options) : options_(std::move(options)) {}
     ~GameBoot() { Stop(); }
 
-    /// False (with a gtest failure) when the boot could not start.
+    /// False (with a gtest failure) when the boot could not start. The boot starts as a new
+    /// process does: the game's state of an earlier run in this process is forgotten.
     bool Start() {
+        ForgetProcessState();
         runtime_ = std::make_unique<engine::Runtime>();
         options_.headless = true;
         if (!PrepareApplication(options_)) return false;
         platform_ = MakePlatform(options_);
         engine::PlatformConfig config;
         config.headless = true;
-        config.offscreen = !options_.screenshot.empty();
         config.width = options_.width;
         config.height = options_.height;
+        // With a screenshot asked for, frames render through a window-less OpenGL context.
+        config.offscreen = !options_.screenshot.empty();
         if (!platform_->Init(config)) return false;
         return LoadLaunchScene();
     }
+    /// The player quits the game, as the executable's frame loop ends it (what the app does
+    /// on quit runs); Stop() afterwards. Stop() alone is a kill.
+    void Quit() {
+        if (runtime_) runtime_->SendQuit();
+    }
     void Stop() {
         if (platform_) platform_->Shutdown();
+        if (!options_.screenshot.empty()) engine::ScreenCapture::KeepLastFrame(false);
         platform_.reset();
         runtime_.reset();
     }
@@ -94,6 +128,18 @@ public:
         return true;
     }
 
+    /// Writes the last rendered frame as PNG (the run must have a screenshot path).
+    bool Screenshot(const fs::path& file) const { return engine::ScreenCapture::WriteLastFrame(file); }
+    /// The RGBA pixel of the last rendered frame at (x, y), y up from the bottom as the
+    /// screen's points are; {0,0,0,0} outside it or without a frame.
+    static std::array<int, 4> Pixel(int x, int y) {
+        int w = 0, h = 0;
+        const auto& rgba = engine::ScreenCapture::LastFramePixels(w, h);
+        if (x < 0 || y < 0 || x >= w || y >= h || rgba.empty()) return {0, 0, 0, 0};
+        const size_t i = (static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+        return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
+    }
+
     static std::string ActiveScene() {
         engine::Scene* scene = engine::SceneManager::Get().GetActiveScene();
         return scene ? scene->name() : std::string();
@@ -112,6 +158,14 @@ public:
     static game::GameController* Controller() { return Find<game::GameController>("Controller"); }
 
 private:
+    static void ForgetProcessState() {
+        engine::Application::quitRequested = false;
+        game::GlobalSetting::PlayerSetting = nullptr;
+        game::GlobalSetting::I.reset();
+        game::LevelSetting::I.reset();
+        game::GameDefine::ResetToStart();
+    }
+
     AppOptions options_;
     std::unique_ptr<engine::Runtime> runtime_;
     std::unique_ptr<engine::Platform> platform_;

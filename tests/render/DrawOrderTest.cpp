@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -12,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RecordingDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 
@@ -165,6 +167,54 @@ TEST_F(DrawOrderTest, PropertyBlockOverridesWithoutTouchingTheSharedMaterial) {
     ASSERT_EQ(device_->draws.size(), 1u);
     EXPECT_EQ(device_->draws[0].block.GetColor(Material::ColorId()), Color::Red());
     EXPECT_EQ(device_->draws[0].material.GetColor(Material::ColorId()), Color::White());
+}
+
+TEST_F(DrawOrderTest, SlotBlockStandsInForTheRendererBlockOnItsSubMeshOnly) {
+    AddCamera(0);
+    auto* r = AddMesh("two", "Unlit/Color", {0, 0, 2});
+    auto mesh = Mesh::Quad();
+    mesh->SetTriangles({0, 1, 2}, 0);
+    mesh->SetTriangles({0, 2, 3}, 1);
+    r->GetComponent<MeshFilter>()->sharedMesh = mesh;
+    r->sharedMaterials.push_back(r->sharedMaterials[0]);
+    MaterialPropertyBlock wide, slot;
+    wide.SetColor(Material::ColorId(), Color::Red());
+    slot.SetColor(Material::ColorId(), Color::Green());
+    r->SetPropertyBlock(wide);
+    EXPECT_TRUE(r->SetPropertyBlock(slot, 1));
+    EXPECT_FALSE(r->SetPropertyBlock(slot, 2)) << "no third slot";
+    Frame();
+    ASSERT_EQ(device_->draws.size(), 2u);
+    std::vector<Color> colors;
+    for (const auto& d : device_->draws) colors.push_back(d.block.GetColor(Material::ColorId()));
+    EXPECT_NE(std::find(colors.begin(), colors.end(), Color::Red()), colors.end());
+    EXPECT_NE(std::find(colors.begin(), colors.end(), Color::Green()), colors.end());
+}
+
+TEST_F(DrawOrderTest, SkinnedMeshDrawsItsBlendShapesWeightedOnTheCpu) {
+    AddCamera(0);
+    auto* go = GameObject::Create("Face");
+    go->transform()->set_position({0, 0, 2});
+    auto* skin = go->AddComponent<SkinnedMeshRenderer>();
+    auto mesh = Mesh::Quad();
+    ASSERT_TRUE(mesh->AddBlendShapeFrame("Up", std::vector<Vector3>(4, Vector3(0, 2, 0))));
+    EXPECT_FALSE(mesh->AddBlendShapeFrame("Up", std::vector<Vector3>(4, Vector3())));
+    EXPECT_FALSE(mesh->AddBlendShapeFrame("Short", std::vector<Vector3>(3, Vector3())));
+    EXPECT_EQ(mesh->GetBlendShapeIndex("Up"), 0);
+    EXPECT_EQ(mesh->GetBlendShapeIndex("Down"), -1);
+    skin->sharedMesh = mesh;
+    Frame();
+    EXPECT_EQ(skin->renderMesh(), mesh.get()) << "no weight: the shared mesh itself";
+    ASSERT_TRUE(skin->SetBlendShapeWeight(0, 25));
+    EXPECT_FALSE(skin->SetBlendShapeWeight(1, 25));
+    EXPECT_FLOAT_EQ(skin->GetBlendShapeWeight(1), 0);
+    Frame();
+    ASSERT_EQ(device_->draws.size(), 1u);
+    Mesh* drawn = skin->renderMesh();
+    ASSERT_NE(drawn, mesh.get());
+    EXPECT_FLOAT_EQ(drawn->vertices[0].y, -0.5f + 0.5f) << "a quarter of the 2-unit offset";
+    EXPECT_FLOAT_EQ(mesh->vertices[0].y, -0.5f) << "the shared mesh is not touched";
+    EXPECT_NEAR(skin->bounds().center.y, 0.5f, 1e-5f) << "bounds of the drawn shape";
 }
 
 TEST_F(DrawOrderTest, SpritesOfOneAtlasBatchUntilAnotherTextureComesBetween) {

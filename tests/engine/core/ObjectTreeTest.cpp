@@ -83,5 +83,30 @@ TEST_F(ObjectTreeTest, InstantiateClonesFieldsAndRemapsInnerReferences) {
     EXPECT_FLOAT_EQ(copy->transform()->position().z, 3);
 }
 
+TEST_F(ObjectTreeTest, AComponentReferenceMayNameItsTypeAndKeepsItInACopy) {
+    CapturingLogSink log;
+    auto tree = nlohmann::json::parse(R"({"name": "P", "components": [
+        {"$type": "Probe", "label": "typed", "any": {"ref": "Child", "type": "Probe"}},
+        {"$type": "Probe", "label": "plain", "any": {"ref": "Child"}},
+        {"$type": "Probe", "label": "wrong", "any": {"ref": "Child", "type": "NoSuchType"}}],
+      "children": [{"name": "Child", "components": [{"$type": "Probe", "label": "child"}]}]})");
+    FieldReadContext ctx("UI/Typed");
+    GameObject* root = ObjectTree::Build(tree, nullptr, ctx);
+    ASSERT_NE(root, nullptr);
+    const auto& probes = root->components();
+    auto any = [&](size_t i) { return dynamic_cast<Probe*>(probes[i].get())->any.get(); };
+    GameObject* child = ObjectTree::Resolve(root, "Child");
+    EXPECT_EQ(any(1), child->GetComponent<Probe>()) << "the named type";
+    EXPECT_EQ(any(2), child->transform()) << "without a type: the first component";
+    EXPECT_EQ(any(3), nullptr);
+    ASSERT_EQ(ctx.Errors().size(), 1u);
+    EXPECT_NE(ctx.Errors()[0].find("components[2].any"), std::string::npos) << ctx.Errors()[0];
+
+    GameObject* copy = Instantiate(root);
+    auto* copied = dynamic_cast<Probe*>(copy->components()[1].get());
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->any.get(), ObjectTree::Resolve(copy, "Child")->GetComponent<Probe>());
+}
+
 }  // namespace
 }  // namespace engine::test

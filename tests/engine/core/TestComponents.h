@@ -21,6 +21,7 @@ public:
     int counter = 0;
     Ref<GameObject> target;
     Ref<Probe> buddy;
+    Ref<Component> any;  ///< Any component; content names its type.
     std::function<void(Probe&)> onUpdate;
 
     void Note(const char* what) { Journal().push_back(label + "." + what); }
