@@ -29,4 +29,7 @@ struct Sheet {
 /// plain shapes of panels and buttons "Texture/UICommon" (white, tinted by the images).
 const std::vector<Sheet>& Sheets();
 
+/// The level result windows' sprites "Texture/GameResult" (ResultIcons.cpp).
+Sheet ResultSheet();
+
 }  // namespace spritegen
