@@ -107,7 +107,7 @@ void UIMoneyMuti::Start() {
     status = kSweeping;
 }
 
-void UIMoneyMuti::Update() {
+void UIMoneyMuti::LateUpdate() {
     if (status != kSweeping) return;
     const float p = animation ? animation->percent : 0;
     const int old = id;

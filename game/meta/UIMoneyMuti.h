@@ -57,7 +57,8 @@ public:
     int ShownMoney() const;
 
     void Start() override;
-    void Update() override;
+    /// Late: the sweep has moved this frame, so label and amount match the needle drawn.
+    void LateUpdate() override;
     bool WantsUpdate() const override { return true; }
 
 private:

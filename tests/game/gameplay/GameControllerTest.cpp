@@ -147,6 +147,22 @@ TEST_F(GameControllerTest, FailSpendsOneEnergyAndReportsTheReasonOnlyOnRetry) {
     EXPECT_TRUE(flow.TouchOn());
 }
 
+TEST_F(GameControllerTest, ARetryReplaysAFailedLevelOfEveryType) {
+    // Every type gets the fail window and its retry prompt: none may stay on its failed board.
+    for (LevelType type : {LevelType::Normal, LevelType::Calendar, LevelType::Challenge, LevelType::Boss,
+                           LevelType::Mutistory, LevelType::Country}) {
+        board = FakeBoard{};
+        board.Wire(controller->manager);
+        levels().type = type;
+        test::FlowWorld::Post("GameStart");
+        test::FlowWorld::PostOver("MoveOut");
+        test::FlowWorld::Post("Fail_GiveUp");
+        EXPECT_EQ(board.replays, 1) << static_cast<int>(type);
+        EXPECT_EQ(controller->status, 1) << static_cast<int>(type);
+        EXPECT_TRUE(flow.TouchOn()) << static_cast<int>(type);
+    }
+}
+
 TEST_F(GameControllerTest, LeavingAfterAFailReportsBackAndReturnsToNormal) {
     levels().type = LevelType::Challenge;
     test::FlowWorld::Post("GameStart");
