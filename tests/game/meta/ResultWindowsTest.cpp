@@ -205,8 +205,10 @@ TEST_F(ResultWindowsTest, TheNeedleSweepsAndTheLabelUnderItGrows) {
         const int id = meter->id;
         seen[static_cast<size_t>(id)] = true;
         EXPECT_EQ(id, meter->ZoneOf(meter->animation->percent));
-        for (int z = 0; z < 7; ++z)
-            if (z != id) EXPECT_EQ(meter->texts[static_cast<size_t>(z)]->fontSize(), meter->FontBegin[static_cast<size_t>(z)]) << z;
+        for (int z = 0; z < 7; ++z) {
+            if (z == id) continue;
+            EXPECT_EQ(meter->texts[static_cast<size_t>(z)]->fontSize(), meter->FontBegin[static_cast<size_t>(z)]) << z;
+        }
         EXPECT_EQ(meter->texts[static_cast<size_t>(id)]->fontSize(), meter->FontSizeAt(id, meter->animation->percent));
         EXPECT_EQ(meter->MoneyText->number(), meter->ShownMoney());
     }
