@@ -54,11 +54,15 @@ function(gp_module name)
   target_link_libraries(${name} PUBLIC gp_options ${M_DEPS})
 endfunction()
 
-# gp_tests(<name> DIR <folder under tests/> [DEPS <targets>...])
-# One GoogleTest executable from every .cpp in tests/<folder>, registered with ctest.
+# gp_tests(<name> DIR <folder under tests/> [EXCLUDE <folders under tests/>...] [DEPS <targets>...])
+# One GoogleTest executable from every .cpp in tests/<folder> (but not in the excluded
+# folders, which other executables own), registered with ctest.
 function(gp_tests name)
-  cmake_parse_arguments(T "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "DIR" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${T_DIR}/*.cpp)
+  foreach(excluded ${T_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/tests/${excluded}/")
+  endforeach()
   if(NOT sources)
     return()
   endif()

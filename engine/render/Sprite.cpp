@@ -6,6 +6,11 @@
 
 namespace engine {
 
+std::shared_ptr<Sprite> Sprite::White() {
+    std::shared_ptr<Texture> white = Texture::White();
+    return Create(white, {0, 0, static_cast<float>(white->width()), static_cast<float>(white->height())});
+}
+
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, const Rect& rect,
                                        const Vector2& pivot, float pixelsPerUnit, const Vector4& border) {
     if (!texture) return nullptr;

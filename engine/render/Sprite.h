@@ -21,6 +21,9 @@ public:
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, const Rect& rect,
                                           const Vector2& pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f,
                                           const Vector4& border = {});
+    /// The whole 1x1 white texture: a plain shape whose filled or sliced mesh follows its
+    /// image's colour (fill bars drawn without art).
+    static std::shared_ptr<Sprite> White();
 
     std::string name;
     /// The content path of the atlas it was cut from ("Texture/PropItem"); empty for a

@@ -36,6 +36,9 @@ public:
     void SetString(std::string_view key, std::string_view value);
 
     bool HasKey(std::string_view key) const;
+    /// True when the key holds an int. Asks nothing of the value, so a key that holds another
+    /// type is not reported: for values kept in more than one form.
+    bool HoldsInt(std::string_view key) const;
     /// Tells the store that the value under the key is there but cannot be used (a text
     /// that does not parse): logged once per key, and the file is kept aside before the
     /// next Save replaces the value.

@@ -101,8 +101,10 @@ void StoreTools::SetTimeStamp(std::string_view key, int64_t v) {
 
 int64_t StoreTools::GetTimeStamp(std::string_view key, int64_t defaultValue) {
     if (!Store().HasKey(key)) return defaultValue;
-    std::string text = Store().GetString(key, "");
-    if (text.empty()) return Store().GetInt(key, static_cast<int>(defaultValue));
+    // Kept as an int while it fits and as text after (SetTimeStamp): read in the form it has,
+    // for a read in the other form would count as a value of the wrong type.
+    if (Store().HoldsInt(key)) return Store().GetInt(key);
+    const std::string text = Store().GetString(key, "");
     int64_t v = 0;
     if (!engine::TryParseInt64(text, v)) {
         WarnUnparsable(key, "a time stamp", text);

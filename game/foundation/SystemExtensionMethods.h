@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -148,10 +149,16 @@ template <class T, class F>
 void ForEach(std::span<T> a, F&& callback, size_t start = 0) {
     for (size_t i = start; i < a.size(); ++i) callback(a[i], static_cast<int>(i));
 }
-/// Calls back (x, y) for every index below the shorter length.
+/// Calls back (x, y), or (x, y, index) for a callback that takes the index, for every index
+/// below the shorter length.
 template <class T, class U, class F>
 void ForEach(std::span<T> a, std::span<U> b, F&& callback) {
-    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) callback(a[i], b[i]);
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        if constexpr (std::is_invocable_v<F&, T&, U&, int>)
+            callback(a[i], b[i], static_cast<int>(i));
+        else
+            callback(a[i], b[i]);
+    }
 }
 
 }  // namespace SystemExtensionMethods

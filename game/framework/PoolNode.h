@@ -34,6 +34,13 @@ public:
     virtual void OnActive() {}
     /// Gives the node back to its pool: stops its routines, deactivates it and frees it.
     virtual void Recycle(bool _isChangeParent = false);
+    /// Lets the life timer recycle the node `seconds` from now (0 or less: never), this time
+    /// only. Its `live` stays as its template says, so the next activation lives as long as
+    /// the first one did.
+    void RecycleAfter(float seconds) {
+        leftTime = seconds;
+        p_status = seconds > 0 ? 1 : 0;
+    }
 
     /// Joins a group (called by the group when a copy arrives).
     void SetManager(PoolGroup* group);

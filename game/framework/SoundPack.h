@@ -26,9 +26,10 @@ enum class SoundPack {
     ui_luckcy_whell_end = 16,
     ui_time_over = 17,
     ui_win = 18,
+    game_bomb = 19,  ///< A bomb on the board goes off.
 };
 
-inline constexpr int kSoundPackCount = 19;
+inline constexpr int kSoundPackCount = 20;
 
 /// The id's name, which is also its clip's file name in content/Sound; empty out of range.
 constexpr std::string_view SoundPackName(SoundPack id) {
@@ -36,7 +37,7 @@ constexpr std::string_view SoundPackName(SoundPack id) {
         "Click",           "game_move",     "game_move_wrong",      "game_parking_error", "game_parking_right",
         "game_select",     "iap_buy",       "prop_phase",           "prop_uav",           "ui_building_complete",
         "ui_building_fly", "ui_click_play", "ui_coin_fly",          "ui_get_prop",        "ui_lose",
-        "ui_luckcy_whell", "ui_luckcy_whell_end", "ui_time_over",   "ui_win"};
+        "ui_luckcy_whell", "ui_luckcy_whell_end", "ui_time_over",   "ui_win",             "game_bomb"};
     int i = static_cast<int>(id);
     return i >= 0 && i < kSoundPackCount ? names[static_cast<size_t>(i)] : std::string_view();
 }

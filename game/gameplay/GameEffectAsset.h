@@ -15,6 +15,7 @@ struct GameEffectAsset {
     static constexpr std::string_view Game_ErrorParking = "Effect/Fx_WrongTip";
     static constexpr std::string_view Game_InvalidEnding = "Effect/Fx_Error";
     static constexpr std::string_view Game_CanNotMoveTip = "Effect/Fx_Cant_Pass";
+    static constexpr std::string_view Game_BombExplode = "Effect/Fx_Bomb";
     static constexpr std::array<std::string_view, 5> Game_Emoji{
         "Effect/Fx_Emoji_Smile1", "Effect/Fx_Emoji_Smile2", "Effect/Fx_Emoji_Smile3",
         "Effect/Fx_Emoji_Smile4", "Effect/Fx_Emoji_Smile5"};

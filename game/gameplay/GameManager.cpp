@@ -392,6 +392,8 @@ void GameManager::AgentSelect(const Vector2Int& p) {
         SelectTarget = TakePiece<PoolNode>(GameEffectAsset::Game_ParikingTip);
     if (!SelectTarget) return;
     SelectTarget->transform()->set_position(CalcPosWorld(agent->TargetPos));
+    // The target shows the selected car's colour.
+    if (auto* tint = SelectTarget->gameObject()->GetComponent<PieceTint>()) tint->SetColor(agent->paint);
     if (auto* outline = SelectEffect.get()) {
         outline->set_isOutline(true);
         outline->transform()->set_position(CalcPosWorld(p));
@@ -459,7 +461,7 @@ int GameManager::MoveCount() const {
 
 void GameManager::SetMoveCount(int value) {
     if (GameUI)
-        GameUI->MoveCount = value;
+        GameUI->SetMoveCount(value);
     else
         moveCountFallback_ = value;
 }
@@ -490,8 +492,10 @@ bool GameManager::isWinOnFuture() const {
 
 void GameManager::UpdateLevelInfoOnUI() {
     if (!levelData) return;
-    if (GameUI)
+    if (GameUI) {
         GameUI->SetLevelInfo(*levelData);
+        GameUI->ShowCountdown(MoveCost == 0);
+    }
     else
         moveCountFallback_ = levelData->moveCount == 0 ? 999 : levelData->moveCount;
 }

@@ -157,6 +157,7 @@ void GameResLoader::QueueEffects() {
     add(GameEffectAsset::Game_ErrorParking, 35, 20);
     add(GameEffectAsset::Game_InvalidEnding, 5, 20);
     add(GameEffectAsset::Game_CanNotMoveTip, 5, 20);
+    add(GameEffectAsset::Game_BombExplode, 3, 20);
     if (auto* tables = data::DataTables::GetInstance())
         for (const data::CarAssets& car : tables->GetArray<data::CarAssets>()) {
             if (!car.light.empty()) add(car.light, 10, 15);

@@ -7,10 +7,12 @@
 namespace game {
 
 GP_REGISTER(GameUIBase, "GameUIBase", "GameUIBase") {
+    t.Field("Text_MoveCount", &GameUIBase::Text_MoveCount);
     t.Field("Text_Timer", &GameUIBase::Text_Timer);
     t.Field("Text_Level", &GameUIBase::Text_Level);
     t.Field("GameArea", &GameUIBase::GameArea);
     t.Field("isDisableButton", &GameUIBase::isDisableButton);
+    t.Method("OnButtonClick", &GameUIBase::OnButtonClick);
 }
 
 GP_REGISTER(GameUINormal, "GameUINormal", "GameUINormal") {}
@@ -23,8 +25,18 @@ void GameUIBase::set_Active(bool value) {
     if (gameObject()->activeSelf() != value) gameObject()->SetActive(value);
 }
 
+void GameUIBase::SetMoveCount(int moves) {
+    MoveCount = moves;
+    if (auto* text = Text_MoveCount.get()) text->set_number(moves);
+}
+
+void GameUIBase::ShowCountdown(bool countdown) {
+    if (auto* timer = Text_Timer.get()) timer->gameObject()->SetActive(countdown);
+    if (auto* moves = Text_MoveCount.get()) moves->gameObject()->SetActive(!countdown);
+}
+
 void GameUIBase::SetLevelInfo(const LevelJsonData& level) {
-    MoveCount = level.moveCount == 0 ? 999 : level.moveCount;
+    SetMoveCount(level.moveCount == 0 ? 999 : level.moveCount);
     if (auto* timer = Text_Timer.get()) timer->SetInfo(MoveCount * kSecondsPerMove, true);
     if (auto* number = Text_Level.get()) number->Refresh();
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/RectTransform.h"
+#include "game/ui/VxTextNumber.h"
 #include "game/gameplay/UILevelNumber.h"
 #include "game/gameplay/UITimerCountDown.h"
 
@@ -18,6 +19,7 @@ class GameUIBase : public engine::Component {
 public:
     static constexpr int kSecondsPerMove = 3;
 
+    engine::Ref<VxTextNumber> Text_MoveCount;  ///< Shows the moves left; hidden in timer mode.
     int MoveCount = 0;
     engine::Ref<UITimerCountDown> Text_Timer;
     engine::Ref<UILevelNumber> Text_Level;
@@ -28,6 +30,10 @@ public:
 
     bool Active() const;
     void set_Active(bool value);
+    /// Sets the moves left and shows them.
+    void SetMoveCount(int moves);
+    /// Shows the countdown (a level on time) or the moves left (a level on moves).
+    void ShowCountdown(bool countdown);
     /// Moves and countdown back to the record's values (moveCount 0 means 999).
     void SetLevelInfo(const LevelJsonData& level);
     virtual void Begin();

@@ -40,6 +40,32 @@ void LevelGridSearch::Build(const LevelJsonData& level) {
     }
     for (const auto& car : level.people)
         if (GridData* cell = GetGrid(car.initialPos)) cell->status = GridStatus::Fill;
+    const size_t count = static_cast<size_t>(gridWidth) * static_cast<size_t>(gridHeight);
+    byId_.assign(count, nullptr);
+    for (const auto& row : LogicData)
+        for (GridData* cell : row) byId_[static_cast<size_t>(cell->id)] = cell;
+    // The sides never change after the build: the links the search follows are fixed here,
+    // a side passable when both cells keep it open (a closed side blocks both ways).
+    Layout walled;
+    walled.cells.fill(&wall_);
+    layout_.assign(count, walled);
+    const int step[4] = {-1, gridWidth, 1, -gridWidth};  // by id: up, right, down, left
+    for (GridData* cell : byId_) {
+        Layout& l = layout_[static_cast<size_t>(cell->id)];
+        const bool inside[4] = {cell->pos.x > 0, cell->pos.y + 1 < gridHeight, cell->pos.x + 1 < gridWidth,
+                                cell->pos.y > 0};
+        for (size_t i = 0; i < 4; ++i) {
+            if (!inside[i] || cell->GridParams[i] == 0) continue;
+            const int n = cell->id + step[i];
+            if (byId_[static_cast<size_t>(n)]->GridParams[static_cast<size_t>(WallData[i])] == 0) continue;
+            l.links[i] = n;
+            l.cells[i] = byId_[static_cast<size_t>(n)];
+        }
+    }
+    if (nodes_.size() < count) nodes_.resize(count);
+    // F is at most a path through every cell plus the longest estimate.
+    const size_t largestF = count + static_cast<size_t>(gridWidth + gridHeight) + 1;
+    if (open_.size() < largestF) open_.resize(largestF);
 }
 
 void LevelGridSearch::Clear() {
@@ -51,6 +77,8 @@ void LevelGridSearch::Clear() {
             GridPool.Recycle(cell);
             cell = nullptr;
         }
+    byId_.clear();
+    layout_.clear();
 }
 
 LevelGridSearch::GridData* LevelGridSearch::GetGrid(const Vector2Int& pos) const {
@@ -75,22 +103,6 @@ void LevelGridSearch::SetAgent(const Vector2Int& pos, engine::Ref<PoolNode_MoveA
     cell->agent = std::move(agent);
 }
 
-void LevelGridSearch::GetSurroundPoints(const GridData& c, Neighbours& out) const {
-    out.count = 0;
-    for (size_t i = 0; i < NeighborData.size(); ++i) {
-        const Vector2Int p = c.pos + NeighborData[i];
-        if (p.x < 0 || c.GridParams[i] == 0) continue;
-        GridData* n = GetGrid(p);
-        if (!n || n->status != GridStatus::None || n->isObstacle) continue;
-        if (n->GridParams[static_cast<size_t>(WallData[i])] == 0) continue;
-        out.cells[static_cast<size_t>(out.count++)] = n;
-    }
-}
-
-bool LevelGridSearch::Contains(const std::vector<GridData*>& list, const GridData* cell) {
-    return std::find(list.begin(), list.end(), cell) != list.end();
-}
-
 void LevelGridSearch::FindPath(const Vector2Int& start, const Vector2Int& end) {
     if (isFinding) return;
     GridData* from = GetGrid(start);
@@ -102,64 +114,128 @@ void LevelGridSearch::FindPath(const Vector2Int& start, const Vector2Int& end) {
     _FindPath(*from, *to);
 }
 
+inline uint32_t LevelGridSearch::NextStamp() {
+    if (++stamp_ == 0) {  // wrapped: forget every mark once
+        std::fill(nodes_.begin(), nodes_.end(), SearchNode{});
+        for (Bucket& b : open_) b.stamp = 0;
+        stamp_ = 1;
+    }
+    return stamp_;
+}
+
+void LevelGridSearch::InsertInOpeningOrder(Bucket& b, int32_t id) {
+    const uint32_t order = nodes_[static_cast<size_t>(id)].order;
+    auto at = std::upper_bound(b.ids.begin() + static_cast<std::ptrdiff_t>(b.head), b.ids.end(), order,
+                               [this](uint32_t o, int32_t other) { return o < nodes_[static_cast<size_t>(other)].order; });
+    b.ids.insert(at, id);
+}
+
 void LevelGridSearch::_FindPath(GridData& start, GridData& end) {
     if (isFinding) return;
     Path.clear();
     isFinding = true;
-    open_.clear();
-    close_.clear();
-    // The start is never opened through a neighbour; give it this search's costs so that no
+    const uint32_t stamp = NextStamp();
+    // Locals for the hot loop: nothing written through the cells can move them.
+    SearchNode* const nodes = nodes_.data();
+    const Layout* const layout = layout_.data();
+    GridData* const* const cells = byId_.data();
+    Bucket* const buckets = open_.data();
+    const size_t bucketCount = open_.size();  // Build made room for the largest F a search reaches
+    size_t lowest = bucketCount;              // no bucket below holds an entry of this search
+    uint32_t opened = 0;
+    bool requeued = false;  // until a cell's F falls, no queued entry can be out of date
+    const int endX = end.pos.x, endY = end.pos.y;
+    const auto estimate = [endX, endY](const GridData& c) { return std::abs(endX - c.pos.x) + std::abs(endY - c.pos.y); };
+    // Queues an open cell in the bucket of its F: last when it was just opened, else (its F
+    // fell) at its opening place.
+    const auto push = [&](int32_t id, int32_t fValue, bool justOpened) {
+        const size_t f = static_cast<size_t>(std::max(0, fValue));
+        Bucket& b = buckets[f];
+        if (b.stamp != stamp) {  // left over from an earlier search
+            b.ids.clear();
+            b.head = 0;
+            b.stamp = stamp;
+        }
+        lowest = std::min(lowest, f);
+        if (justOpened || b.ids.size() == b.head || nodes[b.ids.back()].order < nodes[id].order)
+            b.ids.push_back(id);
+        else
+            InsertInOpeningOrder(b, id);
+    };
+    // The open cell with the smallest F, the earliest opened among equals; -1 when none is left.
+    const auto pop = [&]() -> int32_t {
+        for (; lowest < bucketCount; ++lowest) {
+            Bucket& b = buckets[lowest];
+            if (b.stamp != stamp) continue;
+            while (b.head < b.ids.size()) {
+                const int32_t id = b.ids[b.head++];
+                // Skipped: a cell taken already, or one queued again with a smaller F since.
+                if (requeued && (nodes[id].closed || static_cast<size_t>(nodes[id].f) != lowest)) continue;
+                return id;
+            }
+        }
+        return -1;
+    };
+
+    // The start is never opened through a neighbour; it gets this search's costs so that no
     // value from an earlier search shifts the G of the cells reached from it.
+    SearchNode& first = nodes[start.id];
+    first = {stamp, opened++, 0, estimate(start), -1, false};
     start.G = 0;
-    start.H = static_cast<float>(std::abs(end.pos.x - start.pos.x) + std::abs(end.pos.y - start.pos.y));
-    start.F = start.H;
-    open_.push_back(&start);
-    int budget = kSearchRounds;
-    Neighbours around;
-    for (;;) {
-        if (budget == 0 || open_.empty()) {
+    start.H = start.F = static_cast<float>(first.f);
+    push(start.id, first.f, true);
+    const SearchNode& endNode = nodes[end.id];
+    for (int budget = kSearchRounds;; --budget) {
+        const int32_t current = budget == 0 ? -1 : pop();
+        if (current < 0) {
             isFinding = false;
             return;
         }
-        // Smallest F; among equals the one nearest the front (added earliest) wins.
-        size_t best = 0;
-        float bestF = std::numeric_limits<float>::max();
-        for (size_t i = 0; i < open_.size(); ++i)
-            if (open_[i]->F < bestF) {
-                bestF = open_[i]->F;
-                best = i;
+        SearchNode& here = nodes[current];
+        here.closed = true;
+        GridData* const hereCell = cells[current];
+        const int g = here.g + 1;  // every step is one row or one column
+        const int32_t cameFrom = here.parent;  // taken already: no need to look at it
+        const Layout& around = layout[current];
+        // The four sides in NeighborData order, spelled out so that each is straight code.
+        const auto visit = [&](size_t i) {
+            const int32_t link = around.links[i];
+            if (link == cameFrom) return;
+            GridData* n = around.cells[i];
+            if (n->status != GridStatus::None || n->isObstacle) return;  // cars, reservations, gates, walls
+            SearchNode& node = nodes[link];
+            if (node.stamp != stamp) {
+                const int h = estimate(*n);
+                node = {stamp, opened++, g, g + h, current, false};
+                n->root = hereCell;
+                n->G = static_cast<float>(g);
+                n->H = static_cast<float>(h);
+                n->F = static_cast<float>(node.f);
+                push(link, node.f, true);
+            } else if (!node.closed && g < node.g) {
+                node.f += g - node.g;
+                node.g = g;
+                node.parent = current;
+                n->root = hereCell;
+                n->G = static_cast<float>(g);
+                n->F = static_cast<float>(node.f);
+                requeued = true;
+                push(link, node.f, false);  // keeps its place among equals: its opening order
             }
-        GridData* current = open_[best];
-        open_.erase(open_.begin() + static_cast<std::ptrdiff_t>(best));
-        close_.push_back(current);
-
-        GetSurroundPoints(*current, around);
-        for (int k = 0; k < around.count; ++k) {
-            GridData* n = around.cells[static_cast<size_t>(k)];
-            if (Contains(close_, n)) continue;
-            const float g = current->G + static_cast<float>(std::abs(n->pos.x - current->pos.x) +
-                                                            std::abs(n->pos.y - current->pos.y));
-            if (!Contains(open_, n)) {
-                n->root = current;
-                n->H = static_cast<float>(std::abs(end.pos.x - n->pos.x) + std::abs(end.pos.y - n->pos.y));
-                n->G = g;
-                n->F = n->G + n->H;
-                open_.push_back(n);
-            } else if (g < n->G) {
-                n->root = current;
-                n->G = g;
-                n->F = n->H + g;
-            }
-        }
-        --budget;
-        if (Contains(open_, &end)) break;
+        };
+        visit(0);
+        visit(1);
+        visit(2);
+        visit(3);
+        if (endNode.stamp == stamp && !endNode.closed) break;
     }
 
     Path.push_back(end.pos);
-    for (const GridData* cell = &end; cell->id != start.id;) {
-        if (Path.size() >= kMaxPath || !cell->root) break;
-        cell = cell->root;
-        Path.push_back(cell->pos);
+    for (int32_t id = end.id; id != start.id;) {
+        if (Path.size() >= kMaxPath) break;
+        id = nodes[id].parent;
+        if (id < 0) break;
+        Path.push_back(cells[id]->pos);
     }
     isFinding = false;
 }

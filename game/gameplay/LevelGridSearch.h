@@ -31,7 +31,8 @@ public:
         int id = 0;  ///< x + y * rows
         Vector2Int pos;
         GridStatus status = GridStatus::None;
-        /// Sides indexed like NeighborData: 1 open, 0 closed.
+        /// Sides indexed like NeighborData: 1 open, 0 closed. Set by Build, which also lays out
+        /// the search's links from them.
         std::array<uint8_t, 4> GridParams{1, 1, 1, 1};
         bool isSite = false;
         bool isObstacle = false;  ///< a closed gate stands on it
@@ -88,21 +89,50 @@ public:
     bool isFinding = false;
 
 private:
-    struct Neighbours {
+    /// A cell as the search walks it, by cell id: the neighbours its sides and the grid's
+    /// edges let it reach, in NeighborData order; where there is none, the wall (a cell that
+    /// always reads as taken) and id -1. Set by Build.
+    struct Layout {
         std::array<GridData*, 4> cells{};
-        int count = 0;
+        std::array<int32_t, 4> links{-1, -1, -1, -1};
     };
-    void GetSurroundPoints(const GridData& c, Neighbours& out) const;
+    /// What one search knows of a cell, by cell id; `stamp` tells which search wrote it.
+    struct SearchNode {
+        uint32_t stamp = 0;
+        uint32_t order = 0;  ///< when it was first opened: ties go to the earliest
+        int32_t g = 0, f = 0;
+        int32_t parent = -1;
+        bool closed = false;
+    };
+    /// The open cells of one F (a step costs 1, so F is a whole number), in opening order;
+    /// the first `head` entries have been taken. `stamp` tells which search filled it.
+    struct Bucket {
+        std::vector<int32_t> ids;
+        size_t head = 0;
+        uint32_t stamp = 0;
+    };
     void _FindPath(GridData& start, GridData& end);
     GridData* NewCell();
-    static bool Contains(const std::vector<GridData*>& list, const GridData* cell);
+    /// A fresh stamp for a search: every mark of an older one reads as unseen.
+    uint32_t NextStamp();
+    /// Queues a cell whose F fell among the later-opened ones of its bucket.
+    void InsertInOpeningOrder(Bucket& b, int32_t id);
 
     SimplePool<GridData*> GridPool;
     std::deque<GridData> cells_;  ///< Owns every cell ever made; addresses stay put.
     std::vector<std::vector<GridData*>> LogicData;  ///< [row][column]
     int gridWidth = 0, gridHeight = 0;
-    // Reused by every search so a search allocates nothing once they have grown.
-    std::vector<GridData*> open_, close_;
+    // The search works on flat arrays by cell id, reused by every search so that a search
+    // allocates nothing once they have grown. Its result is written back to the cells
+    // (root, F, G, H) as it goes. The open list is a queue per F value: the smallest F, the
+    // earliest opened among equals, is the first entry of the lowest bucket. A cell whose F
+    // falls is queued again in its new bucket at its opening place; its old entry is skipped.
+    std::vector<GridData*> byId_;
+    std::vector<Layout> layout_;
+    GridData wall_{.status = GridStatus::Fill};  ///< Stands beyond the edges and closed sides.
+    std::vector<SearchNode> nodes_;
+    std::vector<Bucket> open_;
+    uint32_t stamp_ = 0;
 };
 
 }  // namespace game

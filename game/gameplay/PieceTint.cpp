@@ -79,7 +79,7 @@ float PieceTint::Contrast(const engine::Color& a, const engine::Color& b) {
 }
 
 engine::Color PieceTint::InkOn(const engine::Color& back) {
-    static const engine::Color dark(0x1B / 255.0f, 0x22 / 255.0f, 0x33 / 255.0f, 1);
+    static const engine::Color dark(0x0B / 255.0f, 0x0E / 255.0f, 0x16 / 255.0f, 1);  // reads on vermillion too
     static const engine::Color white(1, 1, 1, 1);
     return Contrast(dark, back) >= Contrast(white, back) ? dark : white;
 }

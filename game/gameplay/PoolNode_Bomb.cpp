@@ -2,8 +2,12 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "game/framework/PellNotifyMsgHelper.h"
+#include "game/framework/SoundHelper.h"
+#include "game/gameplay/GameEffectAsset.h"
 #include "game/gameplay/GameManager.h"
+#include "game/gameplay/TakePiece.h"
 
 namespace game {
 
@@ -37,7 +41,10 @@ void PoolNode_Bomb::Hide() {
 void PoolNode_Bomb::OnMove(GameManager& /*board*/) {
     if (!IsLive) return;
     set_Count(_Count - 1);
-    if (_Count < 0) PellNotifyMsgHelper::Send_GameCmd_Over("Bomb");
+    if (_Count >= 0) return;
+    if (auto* fx = TakePiece<PoolNode>(GameEffectAsset::Game_BombExplode)) fx->transform()->set_position(transform()->position());
+    if (auto* sound = SoundHelper::I.get()) sound->PlaySound(SoundPack::game_bomb);
+    PellNotifyMsgHelper::Send_GameCmd_Over("Bomb");
 }
 
 }  // namespace game

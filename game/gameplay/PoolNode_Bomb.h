@@ -27,7 +27,8 @@ public:
     void ResetStatus(GameManager& board);
     /// Dead from now on: hidden.
     void Hide();
-    /// One move made on the board; posts "GameOver" "Bomb" once the count goes below 0.
+    /// One move made on the board; once the count goes below 0 the bomb goes off (its
+    /// explosion and sound) and posts "GameOver" "Bomb".
     void OnMove(GameManager& board);
 
 private:

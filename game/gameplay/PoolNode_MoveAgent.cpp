@@ -85,9 +85,10 @@ void PoolNode_MoveAgent::set_Content(const std::string& value) {
     if (width > label->rectSize.x && width > 0) label->fontSize = labelFontSize_ * label->rectSize.x / width;
 }
 
-void PoolNode_MoveAgent::SetPaint(const engine::Color& paint) {
-    if (model) model->SetPaint(paint);
-    if (text) text->color = PieceTint::InkOn(paint);
+void PoolNode_MoveAgent::SetPaint(const engine::Color& color) {
+    paint = color;
+    if (model) model->SetPaint(color);
+    if (text) text->color = PieceTint::InkOn(color);
 }
 
 void PoolNode_MoveAgent::InitAgent(const Vector2Int& cell, const Vector2Int& target, const std::string& label,
@@ -124,8 +125,7 @@ void PoolNode_MoveAgent::Play() {
 void PoolNode_MoveAgent::Stop() {
     if (auto* s = Smoke.get(); s && s->isLive) {
         if (auto* ps = s->gameObject()->GetComponentInChildren<engine::ParticleSystem>()) ps->Stop();
-        s->live = s->leftTime = kSmokeStopSeconds;  // the pool's timer recycles it
-        s->p_status = 1;
+        s->RecycleAfter(kSmokeStopSeconds);
     }
     Smoke.reset();
     if (model) model->SetAnimating(false);
@@ -160,6 +160,8 @@ void PoolNode_MoveAgent::Move(const std::vector<engine::Vector3>& points, const 
     if (auto* line = PathLine.get()) {
         line->transform()->set_position(transform()->position() + engine::Vector3{0, kLineLift, 0});
         line->BuildLine(Points);
+        // The line in the car's own colour, so that a player sees which car goes where.
+        if (auto* renderer = line->lineRenderer.get()) renderer->startColor = renderer->endColor = paint;
     }
 }
 

@@ -52,6 +52,7 @@ public:
     Vector2Int dest;
     std::string _LightAsset;
     std::array<engine::Vector3, 2> MoveDir{};
+    engine::Color paint = engine::Color::White();  ///< The car's colour on this board.
 
     PoolNode_MoveAgent() { live = 0; }
 
@@ -62,7 +63,7 @@ public:
     /// Sets the label, shrunk to the width of its rectangle when it is longer than that.
     void set_Content(const std::string& value);
     /// Paints the car model and gives the label the ink that reads best on that paint.
-    void SetPaint(const engine::Color& paint);
+    void SetPaint(const engine::Color& color);
 
     void OnActive() override;
     void Recycle(bool _isChangeParent = false) override;

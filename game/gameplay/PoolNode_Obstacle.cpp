@@ -10,12 +10,14 @@ GP_REGISTER(PoolNode_Obstacle, "PoolNode_Obstacle", "PoolNode_Obstacle") {
 }
 
 void PoolNode_Obstacle::ResetStatus(GameManager& board) {
+    opening_.Kill();
     if (Animation) Animation->SetInterpolation(0);
     if (auto* cell = board.GridSearch.GetGrid(Pos)) cell->isObstacle = true;
 }
 
 void PoolNode_Obstacle::Open(GameManager& board) {
-    if (Animation) Animation->AnimationTo(1, kOpenSeconds);
+    opening_.Kill();
+    if (Animation) opening_ = Animation->AnimationTo(1, kOpenSeconds);
     if (auto* cell = board.GridSearch.GetGrid(Pos)) cell->isObstacle = false;
 }
 

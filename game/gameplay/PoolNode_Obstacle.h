@@ -1,5 +1,6 @@
 // game/gameplay/PoolNode_Obstacle.h
 #pragma once
+#include "engine/tween/Tween.h"
 #include "game/foundation/VxLerpBase.h"
 #include "game/framework/PoolNode.h"
 #include "game/gameplay/PieceTint.h"
@@ -21,10 +22,15 @@ public:
     engine::Ref<PieceTint> tint;  ///< Its key's colour.
 
     PoolNode_Obstacle() { live = 0; }
-    /// Closed at once; its cell blocks again.
+    /// Closed at once (an opening still under way stops); its cell blocks again.
     void ResetStatus(GameManager& board);
     /// Opens over kOpenSeconds; its cell is free at once.
     void Open(GameManager& board);
+
+private:
+    /// The opening under way. A pooled gate outlives its level, and so would the tween: a
+    /// level removed while its gates open would hand the next one gates drawn open.
+    engine::Tween opening_;
 };
 
 }  // namespace game

@@ -12,17 +12,13 @@ void PoolNode_TweenPlayer::Play(float hold) {
         scaleKnown_ = true;
     }
     transform()->set_localScale(baseScale_);
-    // The pool's life timer does the recycling.
-    live = hold;
-    leftTime = hold;
-    p_status = hold > 0 ? 1 : 0;
+    RecycleAfter(hold);
 }
 
 void PoolNode_TweenPlayer::Remove() {
     if (!isLive) return;
     engine::DOScale(transform(), engine::Vector3::Zero(), kFadeSeconds);
-    live = leftTime = kFadeSeconds;
-    p_status = 1;
+    RecycleAfter(kFadeSeconds);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/Sprite.h"
 #include "game/foundation/TimeTools.h"
 #include "game/framework/PellNotifyMsgHelper.h"
 #include "game/framework/UpdaterManager.h"
@@ -42,6 +43,7 @@ void UITimerCountDown::Show() {
     if (text) text->set_text(TimeTools::Time2MS(_Time));
     const float amount = TimeMax > 0 ? static_cast<float>(_Time) / static_cast<float>(TimeMax) : 0.0f;
     if (fill) {
+        if (!fill->sprite()) fill->set_sprite(engine::Sprite::White());  // a plain bar fills too
         fill->set_fillAmount(amount);
         fill->set_color(LerpColor(amount));
     }

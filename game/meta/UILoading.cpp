@@ -22,11 +22,7 @@ GP_REGISTER(UILoading, "UILoading", "UILoading") {
 
 void UILoading::OnInit() {
     UIAnimationRoot::OnInit();
-    if (bar && !bar->sprite()) {
-        std::shared_ptr<engine::Texture> white = engine::Texture::White();
-        bar->set_sprite(engine::Sprite::Create(
-            white, {0, 0, static_cast<float>(white->width()), static_cast<float>(white->height())}));
-    }
+    if (bar && !bar->sprite()) bar->set_sprite(engine::Sprite::White());
     if (bar) bar->set_fillAmount(Percent());
 }
 

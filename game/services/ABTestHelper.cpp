@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "game/framework/UpdaterManager.h"
 #include "game/services/AnalysisHelper.h"
 #include "game/services/SdkHelper.h"
@@ -88,7 +89,9 @@ void ABTest_GA::UpdateLogic(float dt) {
         TakeValue();
         return;
     }
-    elapsed_ += dt;
+    // The updater hands out unscaled time; the time-out counts game time, so a time scale of
+    // 0 holds it.
+    elapsed_ += dt * engine::Time::timeScale;
     if (elapsed_ >= kTimeoutSeconds) {
         End();
         Log::Info("Time Cancel");

@@ -57,7 +57,7 @@ private:
 };
 
 /// Reads the value from the game-analytics service's remote configuration: on its update
-/// event, on a per-frame readiness check, or the default after 4.5 seconds.
+/// event, on a per-frame readiness check, or the default after 4.5 seconds of game time.
 class ABTest_GA : public IABTestSdk, public IUpdater {
 public:
     static constexpr float kTimeoutSeconds = 4.5f;

@@ -190,6 +190,18 @@ void AdHelper_Max::ShowRewardVideo() {
     Sdk().ShowRewardedAd(RewardedAdUnitId);
 }
 
+void AdHelper_Max::InitializeMRecAds() {
+    Sdk().CreateMRec(MRecAdUnitId);
+}
+
+void AdHelper_Max::ToggleMRecVisibility() {
+    if (isMRecShowing)
+        Sdk().HideMRec(MRecAdUnitId);
+    else
+        Sdk().ShowMRec(MRecAdUnitId);
+    isMRecShowing = !isMRecShowing;
+}
+
 void AdHelper_Max::ShowBanner() {
     if (isBannerShow) return;
     isBannerShow = true;

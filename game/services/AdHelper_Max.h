@@ -45,8 +45,10 @@ public:
     void ShowRewardVideo() override;
     void SetGDPRFlag(bool isConsent) override;
     std::string GetSdkName(AdType type) override;
-    void InitializeMRecAds() {}
-    void ToggleMRecVisibility() { isMRecShowing = !isMRecShowing; }
+    /// Creates the medium-rectangle unit at the bottom centre (nothing in the game shows it).
+    void InitializeMRecAds();
+    /// Shows the medium rectangle when hidden, hides it when shown.
+    void ToggleMRecVisibility();
 
     void OnDestroy() override;
 

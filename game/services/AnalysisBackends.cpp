@@ -6,6 +6,7 @@
 #include "game/services/SdkHelper.h"
 #include "game/services/ServiceGameData.h"
 #include "game/services/VxSdkSetting.h"
+#include "sdk/ads/AdMediation.h"
 #include "sdk/analytics/AnalyticsService.h"
 
 namespace game {
@@ -25,6 +26,27 @@ std::string Channel() {
     return SdkHelper::ChannelData ? SdkHelper::ChannelData->channel : std::string();
 }
 }  // namespace
+
+void ImpressionRevenueRelay::Subscribe(sdk::AnalyticsService& service) {
+    if (token_ != 0) return;  // once, however often the back-end starts
+    sdk::AnalyticsService* target = &service;
+    token_ = sdk::AdMediation::AddImpressionRevenueListener([target](const sdk::AdImpression& paid) {
+        try {
+            target->Send("AdImpression", {{"adUnitId", paid.ad.adUnitId},
+                                          {"network", paid.ad.networkName},
+                                          {"format", paid.format},
+                                          {"revenue", paid.revenue},
+                                          {"currency", "USD"}});
+        } catch (const std::exception&) {
+            // A failing analytics SDK must not break the ad SDK's dispatch.
+        }
+    });
+}
+
+void ImpressionRevenueRelay::Unsubscribe() {
+    if (token_ != 0) sdk::AdMediation::RemoveImpressionRevenueListener(token_);
+    token_ = 0;
+}
 
 // --- Social network ---
 
@@ -103,6 +125,7 @@ int AnalysisHelper_GameAnalytics::AdTypeCode(AdType type) {
 void AnalysisHelper_GameAnalytics::Init() {
     Sdk().Initialize(SettingKey(&VxSdkSettingNode::GA_Key),
                      {{"secretSet", !SettingKey(&VxSdkSettingNode::GA_SecretKey).empty()}});
+    revenue_.Subscribe(Sdk());
 }
 void AnalysisHelper_GameAnalytics::OnEvent(const std::string& event, const std::string& flag,
                                            const std::string& value) {
@@ -146,6 +169,7 @@ void AnalysisHelper_Tenjin::Init() {
     if (!instance->IsInitialized())
         instance->Initialize(SettingKey(&VxSdkSettingNode::TenjinKey), {{"appStore", "GooglePlay"}});
     instance->Send("Connect");
+    revenue_.Subscribe(*instance);
 }
 void AnalysisHelper_Tenjin::OnApplication(bool isPause) {
     if (!isPause) Init();

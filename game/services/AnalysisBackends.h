@@ -10,6 +10,24 @@ class AnalyticsService;
 
 namespace game {
 
+/// Forwards the ad-mediation SDK's paid impressions to one analytics SDK, from the first
+/// Subscribe until the relay goes.
+class ImpressionRevenueRelay {
+public:
+    ImpressionRevenueRelay() = default;
+    ImpressionRevenueRelay(const ImpressionRevenueRelay&) = delete;
+    ImpressionRevenueRelay& operator=(const ImpressionRevenueRelay&) = delete;
+    ~ImpressionRevenueRelay() { Unsubscribe(); }
+
+    /// Does nothing when already subscribed.
+    void Subscribe(sdk::AnalyticsService& service);
+    void Unsubscribe();
+    bool subscribed() const { return token_ != 0; }
+
+private:
+    int token_ = 0;
+};
+
 /// The social network's app events: only once its SDK is initialised, which the first
 /// resume starts.
 class AnalysisHelper_FaceBook : public AnalysisBaseHelper {
@@ -56,6 +74,7 @@ public:
 
 private:
     sdk::AnalyticsService& Sdk() const;
+    ImpressionRevenueRelay revenue_;
 };
 
 /// Attribution: connects on start and on every resume, consent, purchases, and two level
@@ -79,6 +98,9 @@ public:
                       const std::string& transactionId) override;
 
     sdk::AnalyticsService* instance = nullptr;
+
+private:
+    ImpressionRevenueRelay revenue_;
 };
 
 /// Custom events with the channel; with an A/B test it starts only once the value is settled.

@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/math/Mathf.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/ListRows.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -246,18 +245,8 @@ void UIContentRecycleScrollViewList::RefreshAllItem() {
 engine::Tween UIContentRecycleScrollViewList::MovePanelToIndex(int id, float time) {
     if (Count <= 0) return {};
     id = std::clamp(id, 0, Count - 1);
-    const float target = engine::Mathf::Clamp01(GetRowScrollPosition(id, ScrollPosType::Center));
-    if (time <= 0) {
-        set_Percent(target);
-        return {};
-    }
-    engine::Ref<UIContentRecycleScrollViewList> self(this);
-    return engine::Tweens::To([self] { return self ? self->Percent() : 0.0f; },
-                              [self](float v) {
-                                  if (self) self->set_Percent(v);
-                              },
-                              target, time)
-        .SetTarget(this);
+    return UIContentScrollViewList::MovePercent(*this, engine::Mathf::Clamp01(GetRowScrollPosition(id, ScrollPosType::Center)),
+                                                time);
 }
 
 float UIContentRecycleScrollViewList::GetRowScrollPosition(int row, ScrollPosType type) const {

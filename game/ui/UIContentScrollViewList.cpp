@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/math/Mathf.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -176,18 +175,8 @@ float UIContentScrollViewList::GetRowScrollPosition(int row, ScrollPosType type)
 engine::Tween UIContentScrollViewList::MovePanelToIndex(int id, float time) {
     if (Count <= 0) return {};
     id = std::clamp(id, 0, Count - 1);
-    const float target = engine::Mathf::Clamp01(GetRowScrollPosition(id, ScrollPosType::Center));
-    if (time <= 0) {
-        set_Percent(target);
-        return {};
-    }
-    engine::Ref<UIContentScrollViewList> self(this);
-    return engine::Tweens::To([self] { return self ? self->Percent() : 0.0f; },
-                              [self](float v) {
-                                  if (self) self->set_Percent(v);
-                              },
-                              target, time)
-        .SetTarget(this);
+    return UIContentScrollViewList::MovePercent(*this, engine::Mathf::Clamp01(GetRowScrollPosition(id, ScrollPosType::Center)),
+                                                time);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/ListItemTemplate.h"
 #include "game/ui/UIContentScrollViewItem.h"
 
@@ -64,6 +65,23 @@ public:
     /// Where a row with the given height and top offset stands in a viewport of height h
     /// over a content of height H, as a normalized position (shared by both lists).
     static float ScrollPosition(ScrollPosType type, int row, float rowHeight, float rowTop, float h, float H);
+
+    /// Moves a list's Percent to `target`: at once for a time of 0 or less (no tween then),
+    /// else by a tween over `time` seconds that dies with the list (shared by both lists).
+    template <class List>
+    static engine::Tween MovePercent(List& list, float target, float time) {
+        if (time <= 0) {
+            list.set_Percent(target);
+            return {};
+        }
+        engine::Ref<List> self(&list);
+        return engine::Tweens::To([self] { return self ? self->Percent() : 0.0f; },
+                                  [self](float v) {
+                                      if (self) self->set_Percent(v);
+                                  },
+                                  target, time)
+            .SetTarget(&list);
+    }
 
     bool WantsUpdate() const override { return false; }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace sdk {
 
@@ -12,6 +13,13 @@ struct AdInfo {
     std::string adUnitId;
     std::string networkName;
     uint64_t showId = 0;
+};
+
+/// One paid ad impression as the SDK reports it to whoever listens for ad revenue.
+struct AdImpression {
+    AdInfo ad;
+    std::string format;   ///< "INTER", "REWARDED" or "BANNER"
+    double revenue = 0;   ///< In US dollars.
 };
 
 /// A failed load or display: the name of the SDK's error code and its failure text.
@@ -44,7 +52,7 @@ struct AdMediationEvents {
 };
 
 /// The ad-mediation SDK as the game's ad adapter calls it: one SDK key, interstitial,
-/// rewarded and banner units by id, readiness per unit, and its events.
+/// rewarded, banner and medium-rectangle units by id, readiness per unit, and its events.
 class AdMediation {
 public:
     virtual ~AdMediation() = default;
@@ -69,6 +77,11 @@ public:
     virtual void ShowBanner(const std::string& adUnitId) = 0;
     virtual void HideBanner(const std::string& adUnitId) = 0;
 
+    /// Creates a medium-rectangle unit at the bottom centre and starts loading it.
+    virtual void CreateMRec(const std::string& adUnitId) = 0;
+    virtual void ShowMRec(const std::string& adUnitId) = 0;
+    virtual void HideMRec(const std::string& adUnitId) = 0;
+
     /// The SDK's own debugger screen; only development builds offer it.
     virtual void ShowMediationDebugger() = 0;
 
@@ -83,6 +96,17 @@ public:
     static AdMediation* Install(AdMediation* mediation);
     /// Makes sure the current runtime ticks the SDK every frame (a no-op without a runtime).
     static void AttachToRuntime();
+
+    /// Listeners of paid impressions (the analytics SDKs subscribe here). Process-wide, as
+    /// the SDK's own revenue callback is; told in subscription order. Returns the token
+    /// that removes the listener.
+    static int AddImpressionRevenueListener(std::function<void(const AdImpression&)> listener);
+    /// Removing an unknown token does nothing.
+    static void RemoveImpressionRevenueListener(int token);
+
+protected:
+    /// Tells every listener; one may remove itself (or another) while being told.
+    static void RaiseImpressionRevenue(const AdImpression& impression);
 };
 
 }  // namespace sdk

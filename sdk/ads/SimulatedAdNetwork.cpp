@@ -18,6 +18,8 @@ const char* KindName(SimulatedAdNetwork::Kind kind) {
             return "Rewarded";
         case SimulatedAdNetwork::Kind::Banner:
             return "Banner";
+        case SimulatedAdNetwork::Kind::MRec:
+            return "MRec";
     }
     return "?";
 }
@@ -76,6 +78,11 @@ void SimulatedAdNetwork::Load(Kind kind, const std::string& adUnitId) {
     if (script.fillFailures > 0) --script.fillFailures;
 }
 
+SimulatedAdNetwork::UnitState SimulatedAdNetwork::StateOf(const std::string& adUnitId) const {
+    auto it = units_.find(adUnitId);
+    return it == units_.end() ? UnitState::Idle : it->second.state;
+}
+
 bool SimulatedAdNetwork::IsReady(const std::string& adUnitId) const {
     auto it = units_.find(adUnitId);
     return it != units_.end() && it->second.state == UnitState::Ready;
@@ -110,6 +117,8 @@ void SimulatedAdNetwork::Show(Kind kind, const std::string& adUnitId) {
     auto displayed = kind == Kind::Rewarded ? &AdMediationEvents::rewardedDisplayed
                                             : &AdMediationEvents::interstitialDisplayed;
     Post([this, displayed, info] { Raise(events.*displayed, info); });
+    const AdImpression paid{info, kind == Kind::Rewarded ? "REWARDED" : "INTER", script.revenuePerShow};
+    Post([paid] { RaiseImpressionRevenue(paid); });
 }
 
 double SimulatedAdNetwork::ShowSecondsLeft() const {
@@ -161,6 +170,18 @@ void SimulatedAdNetwork::HideBanner(const std::string&) {
     bannerVisible_ = false;
 }
 
+void SimulatedAdNetwork::CreateMRec(const std::string& adUnitId) {
+    Load(Kind::MRec, adUnitId);
+}
+
+void SimulatedAdNetwork::ShowMRec(const std::string&) {
+    mrecShown_ = true;
+}
+
+void SimulatedAdNetwork::HideMRec(const std::string&) {
+    mrecShown_ = false;
+}
+
 void SimulatedAdNetwork::ShowMediationDebugger() {
     engine::Log::Info(std::string("Mediation debugger: initialized=") + (initialized_ ? "true" : "false") +
                       " consent=" + (consent_ ? "true" : "false") + " network=" + script.networkName);
@@ -174,6 +195,11 @@ void SimulatedAdNetwork::Tick(double realtime) {
     for (auto& [id, unit] : units_) {
         if (unit.state != UnitState::Loading || unit.loadDue > now_) continue;
         const std::string unitId = id;
+        if (unit.kind == Kind::MRec) {  // the SDK reports nothing of its medium rectangles
+            unit.state = unit.loadFails ? UnitState::Idle : UnitState::Ready;
+            mrecReady_ = !unit.loadFails;
+            continue;
+        }
         if (unit.loadFails) {
             unit.state = UnitState::Idle;
             auto failed = unit.kind == Kind::Rewarded ? &AdMediationEvents::rewardedLoadFailed
@@ -217,6 +243,7 @@ void SimulatedAdNetwork::Reset() {
     script = {};
     initialized_ = initializing_ = keySet_ = consent_ = bannerVisible_ = false;
     bannerShows_ = 0;
+    mrecShown_ = mrecReady_ = false;
     now_ = -1;
 }
 

@@ -19,7 +19,7 @@ class SimulatedAdScreen;
 /// SDK would. Every event is queued and delivered by Tick, never inside the call.
 class SimulatedAdNetwork : public AdMediation {
 public:
-    enum class Kind { Interstitial, Rewarded, Banner };
+    enum class Kind { Interstitial, Rewarded, Banner, MRec };
     enum class UnitState { Idle, Loading, Ready, Showing };
 
     /// One load asked of the network: the unit and the game time (engine::Time::time) it was asked at.
@@ -47,6 +47,9 @@ public:
     void CreateBanner(const std::string& adUnitId, float r, float g, float b, float a) override;
     void ShowBanner(const std::string& adUnitId) override;
     void HideBanner(const std::string& adUnitId) override;
+    void CreateMRec(const std::string& adUnitId) override;
+    void ShowMRec(const std::string& adUnitId) override;
+    void HideMRec(const std::string& adUnitId) override;
 
     /// Writes every unit's state to the debug log.
     void ShowMediationDebugger() override;
@@ -69,6 +72,8 @@ public:
     const std::vector<LoadRequest>& loads() const { return loads_; }
     int bannerShowCount() const { return bannerShows_; }
     bool bannerVisible() const { return bannerVisible_; }
+    /// Shown and loaded, like the banner.
+    bool mrecVisible() const { return mrecShown_ && mrecReady_; }
     bool hasUserConsent() const { return consent_; }
     bool sdkKeySet() const { return keySet_; }
 
@@ -118,6 +123,8 @@ private:
     bool consent_ = false;
     bool bannerVisible_ = false;
     int bannerShows_ = 0;
+    bool mrecShown_ = false;
+    bool mrecReady_ = false;
 };
 
 /// The full-screen view of a simulated ad.

@@ -11,7 +11,8 @@ GP_REGISTER(SimulatedAdScript, "SimulatedAdScript", "Sdk.SimulatedAdScript") {
         .Field("adSeconds", &SimulatedAdScript::adSeconds)
         .Field("autoClose", &SimulatedAdScript::autoClose)
         .Field("rewardOrder", &SimulatedAdScript::rewardOrder)
-        .Field("networkName", &SimulatedAdScript::networkName);
+        .Field("networkName", &SimulatedAdScript::networkName)
+        .Field("revenuePerShow", &SimulatedAdScript::revenuePerShow);
 }
 
 }  // namespace sdk

@@ -22,6 +22,7 @@ public:
     bool autoClose = false;         ///< Close on its own when the countdown ends (no player).
     int rewardOrder = RewardThenHidden;
     std::string networkName = "SimulatedNetwork";
+    double revenuePerShow = 0.002;  ///< US dollars reported for each full-screen ad shown.
 };
 
 }  // namespace sdk

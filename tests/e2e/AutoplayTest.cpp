@@ -89,6 +89,11 @@ TEST(AutoplayTest, ThreeWonLevelsSurviveARestart) {
     EXPECT_EQ(after.level, before.level + 3);
     EXPECT_GT(after.money, before.money);
     EXPECT_EQ(after.power, before.power) << "no level was lost";
+    // A second launch of the executable reads back what the first wrote: nothing is kept aside.
+    RunGame("--headless --frames 120 --data-dir " + data.string(), rc);
+    EXPECT_EQ(rc, 0);
+    for (const auto& entry : fs::recursive_directory_iterator(data))
+        EXPECT_EQ(entry.path().filename().string().find(".damaged-"), std::string::npos) << entry.path();
     fs::remove_all(data);
 }
 

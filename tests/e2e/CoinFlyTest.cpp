@@ -27,6 +27,7 @@
 #include "game/framework/CacheManager.h"
 #include "game/framework/UIEffectManager.h"
 #include "game/framework/UIManager.h"
+#include "game/gameplay/GameUIBase.h"
 #include "game/ui/EnergyBar.h"
 #include "game/ui/MoneyBar.h"
 #include "tests/e2e/GameBoot.h"
@@ -122,6 +123,9 @@ TEST(CoinFlyTest, TheWinsCoinsFlyIntoTheBarAndTheBarsShowTheirSigns) {
     const int reward = game::CacheManager::Default()->GetInt("LevelReward");
     ASSERT_GT(reward, 0);
 
+    // The lobby shows these bars without the level's HUD (whose buttons would tint the
+    // bars' see-through backs), so the HUD goes first.
+    if (game::GameManager* board = GameBoot::Board(); board && board->GameUI) board->GameUI->set_Active(false);
     // The coin bar where the lobby holds it; it shows the coins before this win.
     auto* bar = PlaceOnGameUi<game::MoneyBar>("UI/Widget/MoneyBar", {24, 70});
     ASSERT_TRUE(bar);

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "game/foundation/VxTouchHelper.h"
 #include "game/framework/SceneHelper.h"
+#include "game/gameplay/GameGuideLayer.h"
 #include "tests/e2e/GameBoot.h"
 
 namespace gridpark::e2e {
@@ -54,6 +55,9 @@ TEST(SceneReloadTest, ReloadingTheGameSceneTwiceLeavesOneCatcherAndOneTap) {
         EXPECT_EQ(game::VxTouchHelper::I.get(), first);
 
         game::GameManager* board = GameBoot::Board();
+        // The first level is the tutorial: its hand shows the car's cell a frame after the layout.
+        ASSERT_TRUE(board->guideLayer);
+        ASSERT_TRUE(game.RunUntil([&] { return board->guideLayer->CurrentPos.x >= 0; }, 10));
         const game::Vector2Int car = board->MoveAgents.front()->Pos;
         const engine::Vector3 p = board->camera->WorldToScreenPoint(board->CalcPosWorld(car));
         log.Clear();

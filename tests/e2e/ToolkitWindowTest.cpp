@@ -144,6 +144,28 @@ fs::path SampleContent() {
     return root;
 }
 
+/// One run of the game on the sample content: its folders, its options (offscreen frames when
+/// `shots`), and at the end the frames kept where GRIDPARK_E2E_SHOTS says.
+struct SampleRun {
+    explicit SampleRun(bool shots) : data(TempFolder("data")), content(SampleContent()) {
+        options.dataDir = data.string();
+        options.contentDir = content.string();
+        if (!shots) return;
+        frames = TempFolder("shots");
+        options.screenshot = (frames / "unused.png").string();  // the offscreen GL path
+        if (const char* size = std::getenv("GRIDPARK_E2E_SIZE"))  // another phone size, to look at
+            std::sscanf(size, "%dx%d", &options.width, &options.height);
+    }
+    ~SampleRun() {
+        if (const char* keep = std::getenv("GRIDPARK_E2E_SHOTS"); keep && *keep && !frames.empty())
+            fs::copy(frames, keep, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        for (const fs::path& p : {data, content, frames})
+            if (!p.empty()) fs::remove_all(p);
+    }
+    fs::path data, content, frames;
+    AppOptions options;
+};
+
 /// Boots into the game scene with its first level on the board.
 bool BootToBoard(GameBoot& game) {
     return game.Start() && game.RunUntil(
@@ -170,12 +192,9 @@ game::UIRoot* OpenSample(GameBoot& game, const std::string& type = "UITapSample"
 }
 
 TEST(ToolkitWindowTest, AGameButtonTappedThroughTheEventSystemClosesItsWindow) {
-    const fs::path data = TempFolder("data"), content = SampleContent();
+    SampleRun run(false);
     {
-        AppOptions options;
-        options.dataDir = data.string();
-        options.contentDir = content.string();
-        GameBoot game(options);
+        GameBoot game(run.options);
         ASSERT_TRUE(BootToBoard(game));
         game::UIRoot* window = OpenSample(game);
         ASSERT_NE(window, nullptr) << "the sample window opened";
@@ -194,20 +213,13 @@ TEST(ToolkitWindowTest, AGameButtonTappedThroughTheEventSystemClosesItsWindow) {
         ASSERT_TRUE(game.RunUntil([&] { return !windowObject; }, 60)) << "closed through its close animation";
         EXPECT_FALSE(game::UIManager::instance->isExist("UITapSample"));
     }
-    fs::remove_all(data);
-    fs::remove_all(content);
 }
 
 TEST(ToolkitWindowTest, ScreenshotsOfTheOpenTransitionHalfwayAndAPressedButton) {
-    const fs::path data = TempFolder("data"), content = SampleContent();
-    const fs::path shots = TempFolder("shots");
+    SampleRun run(true);
+    const fs::path& shots = run.frames;
+    const AppOptions& options = run.options;
     {
-        AppOptions options;
-        options.dataDir = data.string();
-        options.contentDir = content.string();
-        options.screenshot = (shots / "unused.png").string();  // the offscreen GL path
-        if (const char* size = std::getenv("GRIDPARK_E2E_SIZE"))  // another phone size, to look at
-            std::sscanf(size, "%dx%d", &options.width, &options.height);
         GameBoot game(options);
         ASSERT_TRUE(BootToBoard(game));
         game::UIRoot* window = OpenSample(game);
@@ -246,23 +258,13 @@ TEST(ToolkitWindowTest, ScreenshotsOfTheOpenTransitionHalfwayAndAPressedButton) 
         engine::ScriptedInput::Get().Release(press.point);
         game.Frame();
     }
-    if (const char* keep = std::getenv("GRIDPARK_E2E_SHOTS"); keep && *keep)  // a folder to keep them in
-        fs::copy(shots, keep, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    fs::remove_all(data);
-    fs::remove_all(content);
-    fs::remove_all(shots);
 }
 
 TEST(ToolkitWindowTest, AMixedHeightListScrolledToTheMiddleDrawsEveryRowBand) {
-    const fs::path data = TempFolder("data"), content = SampleContent();
-    const fs::path shots = TempFolder("shots");
+    SampleRun run(true);
+    const fs::path& shots = run.frames;
+    const AppOptions& options = run.options;
     {
-        AppOptions options;
-        options.dataDir = data.string();
-        options.contentDir = content.string();
-        options.screenshot = (shots / "unused.png").string();  // the offscreen GL path
-        if (const char* size = std::getenv("GRIDPARK_E2E_SIZE"))  // another phone size, to look at
-            std::sscanf(size, "%dx%d", &options.width, &options.height);
         GameBoot game(options);
         ASSERT_TRUE(BootToBoard(game));
         game::UIRoot* window = OpenSample(game, "UIListSample");
@@ -304,11 +306,6 @@ TEST(ToolkitWindowTest, AMixedHeightListScrolledToTheMiddleDrawsEveryRowBand) {
             EXPECT_EQ(row->BindItem()->gameObject()->name().rfind(row->ItemKey, 0), 0u) << "row " << row->Id;
         }
     }
-    if (const char* keep = std::getenv("GRIDPARK_E2E_SHOTS"); keep && *keep)  // a folder to keep them in
-        fs::copy(shots, keep, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    fs::remove_all(data);
-    fs::remove_all(content);
-    fs::remove_all(shots);
 }
 
 }  // namespace

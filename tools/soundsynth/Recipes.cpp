@@ -187,6 +187,15 @@ Clip UiWin() {  // the win jingle: up the major chord, then the chord rings with
     return c;
 }
 
+Clip GameBomb() {  // a bomb goes off: a sharp crack over a falling thump and a long rumble
+    Clip c(1.1f);
+    c.Noise(0, 0.08f, 6000, 2500, 1.0f, Pluck(0.05f, 0.02f), 0.6f);
+    c.Tone(0, 0.5f, 110, 38, Wave::Sine, 1.0f, Pluck(0.3f, 0.1f));
+    c.Noise(0.02f, 1.05f, 900, 120, 0.8f, {0.01f, 0.5f, 0.2f, 0.45f}, 1.2f);
+    c.Finish(kPeak);
+    return c;
+}
+
 constexpr Recipe kRecipes[] = {
     {"Click", "a button press", Click},
     {"game_move", "a car drives off", GameMove},
@@ -207,6 +216,7 @@ constexpr Recipe kRecipes[] = {
     {"ui_luckcy_whell_end", "the lucky wheel stops", UiLuckyWheelEnd},
     {"ui_time_over", "the countdown ran out", UiTimeOver},
     {"ui_win", "a level is won", UiWin},
+    {"game_bomb", "a bomb on the board goes off", GameBomb},
 };
 
 }  // namespace

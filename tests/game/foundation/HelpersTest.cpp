@@ -133,6 +133,15 @@ TEST(SystemExtensionMethodsTest, CollectionHelpers) {
     EXPECT_EQ(x, y);
     std::sort(x.begin(), x.end());
     EXPECT_EQ(x, (std::array<int, 6>{1, 2, 3, 4, 5, 6}));
+
+    // Two arrays side by side, up to the shorter one, with or without the index.
+    std::array<int, 3> p = {1, 2, 3};
+    std::array<int, 2> q = {10, 20};
+    std::vector<int> sums, indexed;
+    sx::ForEach(std::span<int>(p), std::span<int>(q), [&](int u, int v) { sums.push_back(u + v); });
+    sx::ForEach(std::span<int>(p), std::span<int>(q), [&](int u, int v, int i) { indexed.push_back(u * v + 100 * i); });
+    EXPECT_EQ(sums, (std::vector<int>{11, 22}));
+    EXPECT_EQ(indexed, (std::vector<int>{10, 140}));
 }
 
 TEST(StringExtentsTest, NumberTexts) {

@@ -110,14 +110,18 @@ TEST_F(StoreToolsTest, IntArrayInPlace) {
 }
 
 TEST_F(StoreToolsTest, TimeStampsUseTheIntFormUntilTheyNeedMore) {
+    engine::CapturingLogSink log;
     StoreTools::SetTimeStamp("T", 1767225600);
     EXPECT_EQ(store().GetInt("T"), 1767225600);
+    EXPECT_EQ(StoreTools::GetTimeStamp("T"), 1767225600);
     StoreTools::SetTimeStamp("T", 2208988800LL);
     EXPECT_EQ(store().GetString("T"), "2208988800");
     EXPECT_EQ(StoreTools::GetTimeStamp("T"), 2208988800LL);
     EXPECT_EQ(StoreTools::GetTimeStamp("Missing", 7), 7);
     store().SetInt("Old", 123);  // as older saves hold it
     EXPECT_EQ(StoreTools::GetTimeStamp("Old"), 123);
+    // Either form is the stamp's own: neither is a value of the wrong type.
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "cannot be used"));
 }
 
 TEST(FrameworkToolsTest, SplitKeepsEmptyItems) {

@@ -158,14 +158,14 @@ TEST_F(AudioTest, SoundHelperRoutesToTheMixerGroupsAndSwitchesThem) {
     ASSERT_EQ(SoundHelper::I, helper);
     EXPECT_EQ(helper->g_sound, "Master/Sound");
     EXPECT_EQ(helper->g_music, "Master/Music");
-    ASSERT_EQ(helper->audioClips.size(), 19u);
+    ASSERT_EQ(helper->audioClips.size(), static_cast<size_t>(kSoundPackCount));
     for (const auto& clip : helper->audioClips) EXPECT_TRUE(clip);
 
     AudioNode* node = helper->PlaySound(SoundPack::ui_coin_fly, false, 0.5f);
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(node->player->outputGroup, "Master/Sound");
     EXPECT_FLOAT_EQ(node->player->volume, 0.5f);
-    EXPECT_EQ(helper->PlaySound(static_cast<SoundPack>(19)), nullptr);
+    EXPECT_EQ(helper->PlaySound(static_cast<SoundPack>(kSoundPackCount)), nullptr);
 
     helper->PlayMusic(SoundPack::ui_win);
     AudioNode* music = audio->GetPlayingNode(helper->music);

@@ -119,34 +119,45 @@ protected:
         UpdaterManager::I->Update(dt);
         pools->UsingLogic(dt);
     }
-    /// Fills the pools of every board piece (the car row's model and effects included).
+    /// The paths of every board piece (the car row's model and effects included).
+    static const std::vector<std::string>& PiecePaths() {
+        static const std::vector<std::string> paths = {"Game/MoveAgent",
+                                                       "Game/Ground_Parking",
+                                                       "Game/Block_Text",
+                                                       "Game/Bomb",
+                                                       "Game/Key",
+                                                       "Game/Obstacle",
+                                                       "Game/Car/Car_Sedan",
+                                                       "Effect/Fx_Car_Select",
+                                                       "Effect/Fx_Car_Light",
+                                                       "Effect/Fx_CarSmoke",
+                                                       "Effect/Fx_Line1",
+                                                       "Effect/Effect_ParkingTip",
+                                                       "Effect/Fx_WrongTip",
+                                                       "Effect/Fx_ParkingFrame",
+                                                       "Effect/Fx_Cant_Pass",
+                                                       "Effect/Fx_Bomb",
+                                                       "Effect/Fx_Error",
+                                                       "Effect/Fx_Emoji_Smile1",
+                                                       "Effect/Fx_Emoji_Smile2",
+                                                       "Effect/Fx_Emoji_Smile3",
+                                                       "Effect/Fx_Emoji_Smile4",
+                                                       "Effect/Fx_Emoji_Smile5"};
+        return paths;
+    }
+    /// Fills the pool of every board piece with `count` copies.
     void FillPools(int count = 8) {
-        const std::vector<std::string> paths = {"Game/MoveAgent",
-                                                "Game/Ground_Parking",
-                                                "Game/Block_Text",
-                                                "Game/Bomb",
-                                                "Game/Key",
-                                                "Game/Obstacle",
-                                                "Game/Car/Car_Sedan",
-                                                "Effect/Fx_Car_Select",
-                                                "Effect/Fx_Car_Light",
-                                                "Effect/Fx_CarSmoke",
-                                                "Effect/Fx_Line1",
-                                                "Effect/Effect_ParkingTip",
-                                                "Effect/Fx_WrongTip",
-                                                "Effect/Fx_ParkingFrame",
-                                                "Effect/Fx_Cant_Pass",
-                                                "Effect/Fx_Error",
-                                                "Effect/Fx_Emoji_Smile1",
-                                                "Effect/Fx_Emoji_Smile2",
-                                                "Effect/Fx_Emoji_Smile3",
-                                                "Effect/Fx_Emoji_Smile4",
-                                                "Effect/Fx_Emoji_Smile5"};
-        for (const auto& p : paths) pools->LoadRes(p, count);
+        std::vector<std::pair<std::string, int>> counts;
+        for (const auto& p : PiecePaths()) counts.emplace_back(p, count);
+        FillPools(counts);
+    }
+    /// Fills the pools with the copies given per path.
+    void FillPools(const std::vector<std::pair<std::string, int>>& counts) {
+        for (const auto& [p, n] : counts) pools->LoadRes(p, n);
         for (int i = 0; i < 200; ++i) {
             Frame();
             bool all = true;
-            for (const auto& p : paths) all = all && pools->DestoryPool.FreeCount(p) >= count;
+            for (const auto& [p, n] : counts) all = all && pools->DestoryPool.FreeCount(p) >= n;
             if (all) return;
         }
         FAIL() << "the board pieces did not load";

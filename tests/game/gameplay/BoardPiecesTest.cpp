@@ -133,6 +133,32 @@ TEST_F(BoardPiecesTest, CarStartingHomeIsParkedAndLeavingShowsItsFlagAgain) {
     EXPECT_EQ(home->Bomb->Count(), 2);  // dead: it no longer counts
 }
 
+// The smoke of a selection goes half a second after it ends; the next selection that gets the
+// same smoke piece keeps it as long as the selection lasts, as the first one did.
+TEST_F(BoardPiecesTest, EverySelectionKeepsItsSmokeWhileItLastsHoweverOftenThePieceWasUsed) {
+    FillPools(2);
+    auto level = Level({"..", "P."});
+    level.people.push_back({{0, 0}, {1, 0}});
+    Build(level);
+    auto hold = [&](float seconds) {
+        for (float t = 0; t < seconds; t += kDt) Frame();
+    };
+    for (int round = 0; round < 4; ++round) {  // each of the two pieces twice
+        SCOPED_TRACE("selection " + std::to_string(round + 1));
+        Tap({0, 0});
+        ASSERT_TRUE(board->isSelect());
+        PoolNode_MoveAgent* car = Agent({0, 0});
+        hold(1);
+        ASSERT_TRUE(car->Smoke);
+        EXPECT_TRUE(car->Smoke->isLive);
+        PoolNode* smoke = car->Smoke.get();
+        Tap({0, 0});  // let go
+        EXPECT_TRUE(smoke->isLive);
+        hold(PoolNode_MoveAgent::kSmokeStopSeconds + 0.1f);
+        EXPECT_FALSE(smoke->isLive);
+    }
+}
+
 TEST_F(BoardPiecesTest, LandingOnAForeignSiteShowsTheWrongTipAndAPlainCellNothing) {
     FillPools();
     auto level = Level({"P..", "..P"});
@@ -274,6 +300,84 @@ TEST_F(BoardPiecesTest, EachKeySharesItsOwnColourWithItsGates) {
     EXPECT_NE(PieceTint::KeyColor(0), PieceTint::KeyColor(1));
     for (const auto& gate : first->Obstacles) EXPECT_EQ(TintOf(gate->tint.get()), PieceTint::KeyColor(0));
     EXPECT_EQ(TintOf(second->Obstacles.at(0)->tint.get()), PieceTint::KeyColor(1));
+    // The symbol as well: colour is never the only clue.
+    EXPECT_EQ(first->tint->marks.at(0)->text(), PieceTint::KeySymbol(0));
+    EXPECT_EQ(first->Obstacles.at(1)->tint->marks.at(0)->text(), PieceTint::KeySymbol(0));
+    EXPECT_EQ(second->Obstacles.at(0)->tint->marks.at(0)->text(), PieceTint::KeySymbol(1));
+    EXPECT_NE(PieceTint::KeySymbol(0), PieceTint::KeySymbol(1));
+}
+
+TEST_F(BoardPiecesTest, EveryCarOfABoardHasAPaintOfItsOwnAndALabelInkThatReadsOnIt) {
+    FillPools(9);
+    auto level = Level({".........", "........."}, 10);
+    for (int c = 0; c < 9; ++c) level.people.push_back({{0, c}, {1, c}});
+    Build(level);
+    ASSERT_EQ(board->MoveAgents.size(), 9u);
+    for (size_t i = 0; i < board->MoveAgents.size(); ++i) {
+        const PoolNode_MoveAgent* car = board->MoveAgents[i].get();
+        ASSERT_TRUE(car->model && car->text) << i;
+        EXPECT_EQ(car->paint, PieceTint::CarColor(static_cast<int>(i))) << i;
+        for (size_t j = 0; j < i; ++j) EXPECT_NE(car->paint, board->MoveAgents[j]->paint) << i << " and " << j;
+        auto* tint = car->model->gameObject()->GetComponent<PieceTint>();
+        ASSERT_TRUE(tint) << i;
+        EXPECT_EQ(TintOf(tint), car->paint) << i;
+        // Text on its own colour at the accessibility rule's ratio for body text.
+        EXPECT_GE(PieceTint::Contrast(car->text->color, car->paint), 4.5f) << i;
+    }
+}
+
+TEST_F(BoardPiecesTest, ALabelLongerThanItsCarShrinksToTheCarsWidth) {
+    FillPools(1);
+    auto* car = pools->Get<PoolNode_MoveAgent>("Game/MoveAgent");
+    ASSERT_TRUE(car && car->text);
+    car->set_Content("C3");
+    const float size = car->text->fontSize;
+    EXPECT_LE(car->text->layout().bounds().width, car->text->rectSize.x);
+    car->set_Content("AB10");
+    EXPECT_LT(car->text->fontSize, size);
+    car->text->ForceMeshUpdate();
+    EXPECT_LE(car->text->layout().bounds().width, car->text->rectSize.x * 1.001f);
+    car->set_Content("D4");  // a short one again gets the template's size back
+    EXPECT_FLOAT_EQ(car->text->fontSize, size);
+}
+
+TEST_F(BoardPiecesTest, AGateDrawsItsBarrierBackAndItsLockAwayWhenItsKeyIsTaken) {
+    FillPools();
+    auto level = Level({"...", "..."}, 10);
+    level.people.push_back({{0, 0}, {0, 0}});
+    level.people.push_back({{1, 2}, {1, 2}});
+    level.obstacles.push_back({{{0, 2}}, {1, 2}});
+    Build(level);
+    PoolNode_Obstacle* gate = Agent({1, 2})->Key->Obstacles.at(0).get();
+    auto* look = gate->gameObject()->GetComponent<GateLerp>();
+    ASSERT_TRUE(look && look->bar && look->lockMark);
+    EXPECT_EQ(look->bar->localScale(), engine::Vector3::One());
+    Tap({1, 2});
+    Tap({1, 1});
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_NEAR(look->bar->localScale().x, look->openScale.x, 1e-4f);
+    EXPECT_NEAR(look->lockMark->localScale().x, 0, 1e-4f);
+    board->Replay();  // closed again at once
+    EXPECT_EQ(look->bar->localScale(), engine::Vector3::One());
+    EXPECT_EQ(look->lockMark->localScale(), engine::Vector3::One());
+}
+
+TEST_F(BoardPiecesTest, ABombGoingOffShowsItsExplosionWhereItIs) {
+    FillPools();
+    auto level = Level({"....", "...."}, 10);
+    level.people.push_back({{0, 0}, {1, 3}});
+    level.people.push_back({{1, 0}, {1, 2}});
+    level.bombs.push_back({{1, 0}, 0});
+    Build(level);
+    const int free = pools->DestoryPool.FreeCount("Effect/Fx_Bomb");
+    const engine::Vector3 at = Agent({1, 0})->Bomb->transform()->position();
+    Tap({0, 0});
+    Tap({0, 1});
+    ASSERT_EQ(bus.overReasons, std::vector<std::string>{"Bomb"});
+    EXPECT_EQ(pools->DestoryPool.FreeCount("Effect/Fx_Bomb"), free - 1);
+    const auto& taken = pools->DestoryPool.usingData.at("Effect/Fx_Bomb");
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_LT((taken[0]->transform()->position() - at).Magnitude(), 1e-4f);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "game/framework/UpdaterManager.h"
 #include "game/services/ABTestHelper.h"
 #include "sdk/remoteconfig/RemoteConfig.h"
@@ -22,6 +23,7 @@ struct ABTest : ::testing::Test {
     void TearDown() override {
         rc.Reset();
         UpdaterManager::I.reset();
+        engine::Time::timeScale = 1;
     }
     void Start(std::string value, float delay = 1) {
         rc.script.values["ab_key"] = std::move(value);
@@ -55,6 +57,10 @@ TEST_F(ABTest, SettlesOnceFromThePerFrameCheck) {
 TEST_F(ABTest, SettlesOnceFromTheTimeOut) {
     Start("3");
     rc.script.answer = false;
+    engine::Time::timeScale = 0;  // game time held: the wait does not run out
+    UpdaterManager::I->Update(10);
+    EXPECT_EQ(calls, 0);
+    engine::Time::timeScale = 1;
     UpdaterManager::I->Update(4.4f);
     EXPECT_EQ(calls, 0);
     UpdaterManager::I->Update(0.2f);

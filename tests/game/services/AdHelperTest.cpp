@@ -144,6 +144,22 @@ TEST_F(AdFixture, BannerWaitsForLoadingAndIsAskedOnce) {
     EXPECT_EQ(ad->GetSdkName(AdType::Banner), "max");
 }
 
+TEST_F(AdFixture, MediumRectangleIsCreatedAndToggled) {
+    StartLoaded();
+    auto* max = host->GetComponent<AdHelper_Max>();
+    ASSERT_TRUE(max);
+    max->InitializeMRecAds();
+    EXPECT_EQ(net.StateOf(max->MRecAdUnitId), sdk::SimulatedAdNetwork::UnitState::Loading);
+    Frames(0.5);
+    EXPECT_FALSE(net.mrecVisible()) << "created hidden";
+    max->ToggleMRecVisibility();
+    EXPECT_TRUE(max->isMRecShowing);
+    EXPECT_TRUE(net.mrecVisible());
+    max->ToggleMRecVisibility();
+    EXPECT_FALSE(max->isMRecShowing);
+    EXPECT_FALSE(net.mrecVisible());
+}
+
 TEST(AdHelper_Empty, ReportsPlayAndRewardAtOnceWithoutClose) {
     engine::Runtime runtime;
     AdHelper ad(nullptr, nullptr);

@@ -90,6 +90,42 @@ TEST_F(Analytics, ReadyOfARewardedPlacement) {
     EXPECT_EQ(td["params"]["Level_Normal"], "L_0003");
 }
 
+TEST_F(Analytics, PaidImpressionsReachTheGameAnalyticsAndAttributionSdksOnce) {
+    SdkHelper::Analysis->OnApplication(false);  // the attribution SDK starts again on a resume
+    auto impressions = [&](const char* s) {
+        int n = 0;
+        for (auto& l : Lines(s)) n += l["call"] == "AdImpression";
+        return n;
+    };
+    auto showOne = [&](double& clock) {
+        net.script.loadDelaySeconds = 0;
+        net.LoadInterstitial("paid-inter");
+        net.Tick(clock += 1);
+        net.ShowInterstitial("paid-inter");
+        net.Tick(clock += 1);
+        net.PressClose();
+        net.Tick(clock += 10);
+        net.PressClose();
+        net.Tick(clock += 1);
+    };
+    double clock = 100;
+    net.script.revenuePerShow = 0.015;
+    showOne(clock);
+    EXPECT_EQ(impressions("gameanalytics"), 1);
+    EXPECT_EQ(impressions("tenjin"), 1);
+    EXPECT_EQ(impressions("talkingdata"), 0);
+    EXPECT_EQ(impressions("facebook"), 0);
+    auto paid = Lines("gameanalytics").back();
+    EXPECT_EQ(paid["format"], "INTER");
+    EXPECT_DOUBLE_EQ(paid["revenue"].get<double>(), 0.015);
+    EXPECT_EQ(paid["adUnitId"], "paid-inter");
+
+    SdkHelper::Shutdown();  // the back-ends go, and with them their subscriptions
+    showOne(clock);
+    EXPECT_EQ(impressions("gameanalytics"), 1);
+    EXPECT_EQ(impressions("tenjin"), 1);
+}
+
 struct Day0Data : NeutralServiceGameData {
     int progress = 4, day = 0;
     int LevelProgress() const override { return progress; }
