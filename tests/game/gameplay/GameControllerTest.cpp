@@ -163,6 +163,23 @@ TEST_F(GameControllerTest, ARetryReplaysAFailedLevelOfEveryType) {
     }
 }
 
+TEST_F(GameControllerTest, TheLeavePromptOfAnEndedLevelNeitherRevivesItNorRestartsItsCountdown) {
+    // The back button pressed while the result window waits for its delay.
+    for (const bool won : {true, false}) {
+        board = FakeBoard{};
+        board.Wire(controller->manager);
+        test::FlowWorld::Post("GameStart");
+        won ? test::FlowWorld::Post("GameWin") : test::FlowWorld::PostOver("TimeOut");
+        const int ended = controller->status;
+        test::FlowWorld::Post("GamePause");
+        test::FlowWorld::Post("GameResume");
+        EXPECT_EQ(controller->status, ended) << won;
+        EXPECT_EQ(board.resumes, 0) << "the countdown stays stopped";
+        EXPECT_FALSE(flow.TouchOn());
+        test::FlowWorld::Post("GameReset");
+    }
+}
+
 TEST_F(GameControllerTest, LeavingAfterAFailReportsBackAndReturnsToNormal) {
     levels().type = LevelType::Challenge;
     test::FlowWorld::Post("GameStart");
