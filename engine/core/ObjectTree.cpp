@@ -26,6 +26,9 @@ struct ObjectTree::Builder {
     std::vector<std::unique_ptr<GameObject>> made;
 
     int templateDepth = 0;
+    /// The pending references an embedding has already made relative to the tree's top:
+    /// an outer embedding leaves those of the templates nested in it alone.
+    std::vector<bool> rooted;
 
     GameObject* Node(const nlohmann::json& node, Transform* parent) {
         if (!node.is_object()) {
@@ -141,11 +144,14 @@ struct ObjectTree::Builder {
         --templateDepth;
         if (!go) return nullptr;
         const std::string prefix = PathFromTop(go);
-        if (!prefix.empty())
-            for (size_t i = firstRef; i < ctx.PendingRefs().size(); ++i) {
-                std::string& ref = ctx.PendingRefs()[i].path;
-                ref = ref.empty() ? prefix : prefix + "/" + ref;
-            }
+        rooted.resize(ctx.PendingRefs().size(), false);
+        for (size_t i = firstRef; i < ctx.PendingRefs().size(); ++i) {
+            if (rooted[i]) continue;
+            rooted[i] = true;
+            if (prefix.empty()) continue;
+            std::string& ref = ctx.PendingRefs()[i].path;
+            ref = ref.empty() ? prefix : prefix + "/" + ref;
+        }
         ApplyNode(go, node, true);
         return go;
     }

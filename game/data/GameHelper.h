@@ -17,6 +17,7 @@
 
 namespace engine {
 class Sprite;
+class SpriteAtlas;
 class Transform;
 using MaterialPropertyBlock = PropertySheet;
 }
@@ -116,6 +117,8 @@ public:
     /// The sprite of that name in the item atlas "Texture/PropItem" of the texture cache
     /// group; null, with a warning, when the atlas or the sprite is missing.
     static std::shared_ptr<engine::Sprite> GetPropItemIcon(PropItemID type);
+    /// The item atlas "Texture/PropItem" as the texture cache group keeps it; null when absent.
+    static const engine::SpriteAtlas* GetPropItemAtlas();
     static std::shared_ptr<engine::Sprite> GetPropItemIcon(PropItemID type, int count);
     static std::string GetPropItemString(PropItemID type, int count);
 

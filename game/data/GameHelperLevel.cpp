@@ -148,8 +148,7 @@ const engine::SpriteAtlas* ItemAtlas(const CacheGroup& textures) {
 
 std::shared_ptr<engine::Sprite> SpriteFromItemAtlas(const std::string& name) {
     if (name.empty()) return nullptr;
-    CacheGroup* textures = CacheManager::Texture();
-    const engine::SpriteAtlas* atlas = textures ? ItemAtlas(*textures) : nullptr;
+    const engine::SpriteAtlas* atlas = GameHelper::GetPropItemAtlas();
     if (!atlas) {
         VxDebug::Warnning("GameHelper.GetPropItemIcon: the atlas \"" + std::string(GameHelper::kAtlasPropItem) +
                           "\" is not in the texture cache");
@@ -162,6 +161,11 @@ std::shared_ptr<engine::Sprite> SpriteFromItemAtlas(const std::string& name) {
     return sprite;
 }
 }  // namespace
+
+const engine::SpriteAtlas* GameHelper::GetPropItemAtlas() {
+    CacheGroup* textures = CacheManager::Texture();
+    return textures ? ItemAtlas(*textures) : nullptr;
+}
 
 std::shared_ptr<engine::Sprite> GameHelper::GetPropItemIcon(PropItemID type) {
     return SpriteFromItemAtlas(GetPropItemIconName(type));

@@ -340,6 +340,7 @@ const std::vector<Sheet>& Sheets() {
              {"disc", 96, 96, Disc, "a filled circle"},
          }},
         ResultSheet(),
+        ShopSheet(),
     };
     return sheets;
 }

@@ -31,5 +31,7 @@ const std::vector<Sheet>& Sheets();
 
 /// The level result windows' sprites "Texture/GameResult" (ResultIcons.cpp).
 Sheet ResultSheet();
+/// The shop and lucky-wheel sprites "Texture/Shop" (ShopIcons.cpp).
+Sheet ShopSheet();
 
 }  // namespace spritegen

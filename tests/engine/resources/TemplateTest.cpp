@@ -107,6 +107,31 @@ TEST_F(TemplateTest, EmbeddedTemplatesKeepTheirOwnReferences) {
         << "the window's references reach into an embedded copy";
 }
 
+// A widget that embeds a widget, embedded in a window: each level's references stay
+// relative to its own root, however deep it sits.
+TEST_F(TemplateTest, TemplatesEmbeddedInEmbeddedTemplatesKeepTheirOwnReferences) {
+    content.Write("UI/Widget/Slot.json", R"({"name": "Slot",
+        "components": [{"$type": "ResProbe", "label": "slot", "target": {"ref": "Ico"}}],
+        "children": [{"name": "Ico"}]})");
+    content.Write("UI/Widget/Row.json", R"({"name": "Row",
+        "components": [{"$type": "ResProbe", "label": "row", "target": {"ref": "Items/Second/Ico"}}],
+        "children": [{"name": "Items", "children": [{"template": "UI/Widget/Slot", "name": "First"},
+                                                     {"template": "UI/Widget/Slot", "name": "Second"}]}]})");
+    content.Write("UI/UIList.json", R"({"name": "UIList", "children": [{"name": "Content", "children": [
+        {"name": "Spacer"}, {"template": "UI/Widget/Row", "name": "Row"}]}]})");
+    CapturingLogSink log;
+    GameObject* root = Resources::Load<Template>("UI/UIList")->Instantiate();
+    ASSERT_TRUE(root);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    GameObject* row = ObjectTree::Resolve(root, "Content/Row");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->GetComponent<ResProbe>()->target.get(), ObjectTree::Resolve(row, "Items/Second/Ico"));
+    for (const char* slot : {"Items/First", "Items/Second"})
+        EXPECT_EQ(ObjectTree::Resolve(row, slot)->GetComponent<ResProbe>()->target.get(),
+                  ObjectTree::Resolve(row, std::string(slot) + "/Ico"))
+            << slot;
+}
+
 TEST_F(TemplateTest, EmbeddingAMissingOrSelfEmbeddingTemplateIsAnError) {
     content.Write("UI/Loop.json", R"({"name": "Loop", "children": [{"template": "UI/Loop"}]})");
     content.Write("UI/Broken.json", R"({"name": "Broken", "children": [{"template": "UI/Nothing"}, {"name": "After"}]})");
