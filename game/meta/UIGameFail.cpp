@@ -7,6 +7,7 @@
 #include "game/data/GameConfig.h"
 #include "game/data/GameHelper.h"
 #include "game/data/SettingNode_WinStreak.h"
+#include "game/data/Shop.h"
 #include "game/foundation/BehaviourExtensionMethods.h"
 #include "game/foundation/SystemExtensionMethods.h"
 #include "game/foundation/UICommpentExtensionMethodes.h"
@@ -17,6 +18,7 @@
 #include "game/framework/UIManager.h"
 #include "game/framework/VxDebug.h"
 #include "game/gameplay/StringDefine.h"
+#include "game/meta/UIShop_GiftViewItem.h"
 #include "game/ui/UIStatusImage.h"
 #include "game/ui/VxTextNumber.h"
 
@@ -27,6 +29,7 @@ GP_REGISTER(UIGameFail, "UIGameFail", "UIGameFail") {
         .Field("title", &UIGameFail::title)
         .Field("ResonIco", &UIGameFail::ResonIco)
         .Field("KeepPlayingCost", &UIGameFail::KeepPlayingCost)
+        .Field("GiftItem", &UIGameFail::GiftItem)
         .Field("WinStreak", &UIGameFail::WinStreak)
         .Method("OnKeepPlaying", &UIGameFail::OnKeepPlaying)
         .Method("OnReplay", &UIGameFail::OnReplay);
@@ -74,6 +77,13 @@ void UIGameFail::OnOpen(const std::any& _data) {
             if (title) title->set_text(kTimeOutTitle);
             if (ResonIco) ResonIco->SetStatus(1);
         }
+    }
+
+    if (UIShop_GiftViewItem* gift = GiftItem.get()) {
+        if (const data::Shop* shop = data::DataTables::GetInstance()->Get<data::Shop>())
+            gift->UpdateInfoFromGiftId(*shop, kFailGiftId);
+        else
+            VxDebug::Error("UIGameFail: no shop table; the gift row stays empty");
     }
 }
 

@@ -13,6 +13,7 @@ class Text;
 
 namespace game {
 
+class UIShop_GiftViewItem;
 class UIStatusImage;
 class VxTextNumber;
 
@@ -27,6 +28,7 @@ public:
     static constexpr const char* kMoveOutTitle = "Out Of Moves!";
     static constexpr const char* kTimeOutTitle = "Time Out!";
     static constexpr float kShowCloseDelay = 3;
+    static constexpr int kFailGiftId = 8;  ///< The shop gift offered on the fail window.
 
     engine::Ref<engine::Text> levelText;  ///< Only placed by the template.
     engine::Ref<engine::Text> title;
@@ -34,6 +36,7 @@ public:
     /// The price of keeping on, and the amount charged. It sits on the keep-playing button,
     /// which is its parent: the button is hidden when the reason has no continuation.
     engine::Ref<VxTextNumber> KeepPlayingCost;
+    engine::Ref<UIShop_GiftViewItem> GiftItem;  ///< Always the shop's gift kFailGiftId.
     engine::Ref<engine::GameObject> WinStreak;  ///< The streak warning.
     std::optional<std::string> reason;          ///< The data when it is a string.
     bool isDo = false;                          ///< The player chose to keep on.

@@ -28,6 +28,7 @@
 #include "game/meta/UIMoneyMuti.h"
 #include "game/meta/UIPropBuy.h"
 #include "game/meta/UIRetryTip.h"
+#include "game/meta/UIShop_GiftViewItem.h"
 #include "game/services/AdHelper.h"
 #include "game/services/SdkHelper.h"
 #include "game/services/VxSdkSetting.h"
@@ -341,6 +342,10 @@ TEST_F(ResultWindowsTest, KeepPlayingIsPricedByTheFailsOfTheLevelAndAddsMovesOrS
         EXPECT_EQ(fail->ResonIco->color().a, 1);
         EXPECT_FALSE(fail->WinStreak->activeSelf());
         EXPECT_EQ(fail->KeepPlayingCost->number(), c.cost);
+        ASSERT_TRUE(fail->GiftItem && fail->GiftItem->data);
+        EXPECT_EQ(fail->GiftItem->data->name, "Second Chance") << "the shop's gift 8";
+        EXPECT_TRUE(Active(fail, "Panel/GiftItem/Items/Item2"));
+        EXPECT_FALSE(Active(fail, "Panel/GiftItem/Items/Item3")) << "three items";
         Tap(fail, "Panel/Btn_KeepPlaying");
         EXPECT_EQ(GameDefine::money, 500 - c.cost);
         Closed();
