@@ -341,6 +341,7 @@ const std::vector<Sheet>& Sheets() {
          }},
         ResultSheet(),
         ShopSheet(),
+        BoxSheet(),
     };
     return sheets;
 }

@@ -31,6 +31,9 @@ const std::vector<Sheet>& Sheets();
 
 /// The level result windows' sprites "Texture/GameResult" (ResultIcons.cpp).
 Sheet ResultSheet();
+/// The road-map and win-streak sprites "Texture/BoxTexture" (BoxIcons.cpp).
+Sheet BoxSheet();
+
 /// The shop and lucky-wheel sprites "Texture/Shop" (ShopIcons.cpp).
 Sheet ShopSheet();
 
