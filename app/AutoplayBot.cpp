@@ -65,6 +65,9 @@ game::UIRoot* OpenWindow(std::string_view type) {
     return nullptr;
 }
 
+/// The shop's close button, inside its window.
+constexpr const char* kShopClose = "Bg/Btn_Close";
+
 std::string Cell(game::Vector2Int p) {
     return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
 }
@@ -105,9 +108,10 @@ void AutoplayBot::Update() {
     if (CancelStoreSheet()) return;
     game::GameController* flow = FindInGame<game::GameController>("Controller");
     game::GameManager* board = FindInGame<game::GameManager>("Board");
-    const bool ad = AnswerAd();
+    // An ad on screen first, then a shop over the level: each is answered before anything else.
+    const bool busy = AnswerAd() || CloseShop();
     if (phase_ == Phase::WaitBoard) {
-        if (!ad && flow && board && !flow->LevelLock && board->levelData && board->camera) BeginLevel(*flow, *board);
+        if (!busy && flow && board && !flow->LevelLock && board->levelData && board->camera) BeginLevel(*flow, *board);
         return;
     }
     ++frames_;
@@ -127,9 +131,23 @@ void AutoplayBot::Update() {
         Finish(false);
         return;
     }
-    if (ad) return;
+    if (busy) return;
     if (phase_ == Phase::Play) PlayStep(*flow, *board);
     if (phase_ == Phase::Result && resultSeen_) AnswerResult();
+}
+
+bool AutoplayBot::CloseShop() {
+    game::UIRoot* shop = OpenWindow("UIShop");
+    if (!shop) return false;
+    // One tap at a time; while the shop still opens or already closes, its cover takes the
+    // tap and the next frame tries again.
+    if (!engine::ScriptedInput::Get().idle()) return true;
+    engine::GameObject* close = engine::ObjectTree::Resolve(shop->gameObject(), kShopClose);
+    const TapResult tap = close ? TapObject(close, "UIShop/Bg/Btn_Close")
+                                : TapResult{false, "UIShop has no Bg/Btn_Close", {}};
+    tapError_ = tap ? std::string() : tap.error;
+    if (tap) Accepted();
+    return true;
 }
 
 bool AutoplayBot::CancelStoreSheet() {

@@ -30,10 +30,11 @@ class LevelPlan;
 /// level it plays also checks the board against the rules. The result windows are answered
 /// by taps on their buttons: after a win the plain continue, and once in a run the video
 /// for the multiplied coins; after a fail giving up, then the retry. A simulated ad (the
-/// video, or an interstitial) is answered by a tap on its "Close" once it is offered.
-/// Prints one line per level, naming the buttons tapped, and quits the run after `levels`
-/// levels, or with a failure when a level outlasts its frame budget or no input is
-/// accepted for `kIdleSeconds` of game time.
+/// video, or an interstitial) is answered by a tap on its "Close" once it is offered, and a
+/// shop that opens on the way is closed by its close button. Prints one line per level,
+/// naming the buttons tapped, and quits the run after `levels` levels, or with a failure
+/// when a level outlasts its frame budget or no input is accepted for `kIdleSeconds` of
+/// game time.
 class AutoplayBot : public engine::Component {
     GP_OBJECT(AutoplayBot, engine::Component)
 
@@ -95,6 +96,9 @@ private:
     bool PressIn(const char* window, std::string_view path);
     /// The result windows are answered and gone: the level's line, then the next level.
     void EndResult();
+    /// A shop opened over the level (a pop-up's coins ran short) is closed by a tap on its
+    /// close button: the bot buys nothing. True while a shop is open.
+    bool CloseShop();
     void Diverged(const game::GameManager& board, const std::string& what);
     void Accepted() { idle_ = 0; }
     void Finish(bool ok);
