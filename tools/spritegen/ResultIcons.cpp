@@ -4,25 +4,15 @@
 #include <cmath>
 
 #include "tools/spritegen/Icons.h"
+#include "tools/spritegen/Palette.h"
 
 namespace spritegen {
 
 namespace {
 
-const Rgba kGold = Rgba::Hex(0xFFC83D);
-const Rgba kGoldLight = Rgba::Hex(0xFFE38A);
-const Rgba kOrange = Rgba::Hex(0xE69F00);
-const Rgba kSky = Rgba::Hex(0x56B4E9);
-const Rgba kGreen = Rgba::Hex(0x009E73);
-const Rgba kYellow = Rgba::Hex(0xF0E442);
-const Rgba kRed = Rgba::Hex(0xD55E00);
-const Rgba kPurple = Rgba::Hex(0xCC79A7);
-const Rgba kWhite = Rgba::Hex(0xFFFFFF);
-const Rgba kNight = Rgba::Hex(0x2B2F48);
+// The shared palette, and two hues of these sprites alone: the hammer's handle and head.
 const Rgba kWood = Rgba::Hex(0xB7793F);
 const Rgba kSteel = Rgba::Hex(0x9AA6BF);
-
-constexpr float kPi = 3.14159265f;
 
 /// The meter's needle sweeps ±kMeterHalfAngle degrees about straight up; the face's zones are
 /// drawn at the same angles, so the needle's percent p points at angle −half + 2 × half × p.
