@@ -31,6 +31,7 @@
 #include "game/framework/UIManager.h"
 #include "game/gameplay/GameManager.h"
 #include "game/meta/UILoading.h"
+#include "sdk/ads/SimulatedAdNetwork.h"
 
 namespace gridpark::e2e {
 
@@ -175,6 +176,8 @@ private:
         game::GlobalSetting::I.reset();
         game::LevelSetting::I.reset();
         game::GameDefine::ResetToStart();
+        // The ad network of the process: a run of its own initialises it and loads its ads.
+        if (auto* ads = dynamic_cast<sdk::SimulatedAdNetwork*>(&sdk::AdMediation::Current())) ads->Reset();
     }
 
     AppOptions options_;
