@@ -10,7 +10,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
-#include "game/framework/PoolManager.h"
+#include "game/gameplay/TakePiece.h"
 #include "game/framework/PoolNode_RecordTransform.h"
 #include "game/framework/SoundHelper.h"
 
@@ -48,7 +48,9 @@ void LevelEvn_ObjRenderBlack::SetUp() {
     EffectPoints.clear();
     Animators.clear();
     FxObjects.clear();
-    std::vector<engine::MeshRenderer*> found = gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true);
+    // Only the active parts: the effect objects shown once it stands (a flag on the roof) are
+    // not part of its height.
+    std::vector<engine::MeshRenderer*> found = gameObject()->GetComponentsInChildren<engine::MeshRenderer>();
     Min = std::numeric_limits<float>::max();
     Max = -std::numeric_limits<float>::max();
     engine::Vector3 centres;
@@ -69,7 +71,7 @@ void LevelEvn_ObjRenderBlack::SetUp() {
         const engine::Transform* t = r->transform();
         renderParams.emplace_back(t->InverseTransformPoint({0, Min, 0}).y, t->InverseTransformPoint({0, Max, 0}).y);
     }
-    for (engine::Animator* a : gameObject()->GetComponentsInChildren<engine::Animator>(true)) Animators.emplace_back(a);
+    for (engine::Animator* a : gameObject()->GetComponentsInChildren<engine::Animator>()) Animators.emplace_back(a);
     CollectEffects(transform(), *this);
 }
 
@@ -93,18 +95,16 @@ void LevelEvn_ObjRenderBlack::SetAnimationStatus(bool show) {
 }
 
 void LevelEvn_ObjRenderBlack::PlayEffect() {
-    if (PoolManager::instance) {
-        for (const auto& point : EffectPoints) {
-            if (!point) continue;
-            PoolNode* smoke = PoolManager::instance->Get(kSmokePath);
-            if (!smoke) continue;
-            if (auto* recorded = dynamic_cast<PoolNode_RecordTransform*>(smoke)) {
-                recorded->SetParentWithRecord(point.get());
-            } else {
-                smoke->transform()->set_position(point->position());
-            }
-            if (auto* ps = smoke->GetComponent<engine::ParticleSystem>()) ps->Play();
+    for (const auto& point : EffectPoints) {
+        if (!point) continue;
+        auto* smoke = TakePiece<PoolNode>(kSmokePath);
+        if (!smoke) continue;
+        if (auto* recorded = dynamic_cast<PoolNode_RecordTransform*>(smoke)) {
+            recorded->SetParentWithRecord(point.get());
+        } else {
+            smoke->transform()->set_position(point->position());
         }
+        if (auto* ps = smoke->GetComponent<engine::ParticleSystem>()) ps->Play();
     }
     if (SoundHelper* sound = SoundHelper::I.get()) sound->PlaySound(SoundPack::ui_building_complete);
 }

@@ -1,5 +1,6 @@
 // game/meta/LevelEvn_ObjRenderBlack.h
 #pragma once
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -8,6 +9,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Material.h"
+#include "game/gameplay/GameEffectAsset.h"
 
 namespace engine {
 class Animator;
@@ -25,7 +27,7 @@ class LevelEvn_ObjRenderBlack : public engine::Component {
     GP_OBJECT(LevelEvn_ObjRenderBlack, engine::Component)
 
 public:
-    static constexpr const char* kSmokePath = "Effect/Fx_Smoke";
+    static constexpr std::string_view kSmokePath = GameEffectAsset::Game_BuildingComplete;
 
     std::vector<engine::Ref<engine::MeshRenderer>> renderer;
     float Min = 0;  ///< Lowest world y of the renderers' bounds.

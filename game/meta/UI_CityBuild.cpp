@@ -18,10 +18,10 @@
 #include "game/foundation/ObjectToggle.h"
 #include "game/foundation/VxLerpBase.h"
 #include "game/framework/NotifacitionManager.h"
-#include "game/framework/PoolManager.h"
 #include "game/framework/SoundHelper.h"
 #include "game/framework/VxDebug.h"
 #include "game/gameplay/PoolNode_Hammer.h"
+#include "game/gameplay/TakePiece.h"
 #include "game/meta/LevelEvn_ObjRenderBlack.h"
 #include "game/meta/LevelGroundConfig_Main.h"
 #include "game/meta/UI_CityBuildReward.h"
@@ -136,7 +136,7 @@ void UI_CityBuild::Update() {
 }
 
 void UI_CityBuild::LaunchHammer() {
-    auto* hammer = PoolManager::instance ? PoolManager::instance->Get<PoolNode_Hammer>(PoolNode_Hammer::kPath) : nullptr;
+    auto* hammer = TakePiece<PoolNode_Hammer>(PoolNode_Hammer::kPath);
     if (!hammer) return;  // none free: this interval spends nothing
     engine::Vector3 start, end;
     if (Ground && Ground->camera && Text_BuildHammer) {

@@ -243,8 +243,9 @@ def town():
     }
     root = {
         "name": "Ground_Menu",
+        # Away from the board, which stays laid out behind the lobby.
         "components": [
-            {"$type": "Transform"},
+            {"$type": "Transform", "localPosition": [100, 0, 0]},
             {"$type": "LevelGroundConfig_Main", "camera": {"ref": "Camera"},
              "Countrys": [{"ref": "Cities/City_%d" % (c + 1)} for c in range(len(cities))]},
         ],
@@ -322,7 +323,7 @@ def panel():
         ui("Text_BuildLeft", [rect((0, 0), (1, 1), (0, 0)), text("0", 52, "#FFFFFF", "VxTextNumber", format="{0}")]),
     ])
     slots = [{"template": "UI/Widget/UIPropItemInfo", "name": "Item_%d" % i,
-              "components": [rect(CENTRE, CENTRE, (180, 210), (-300 + 200 * i, -40))]} for i in range(4)]
+              "components": [rect(CENTRE, CENTRE, (180, 210))]} for i in range(4)]
     reward = ui("Reward", [rect((0, 0), (1, 1), (0, 0)),
                            {"$type": "UI_CityBuildReward", "Animation": {"ref": "Reward/RewardPanel"},
                             "Text_CityName": {"ref": "Reward/RewardPanel/Text_CityName"}}], [
@@ -330,7 +331,10 @@ def panel():
         ui("RewardPanel", [rect(CENTRE, CENTRE, (900, 760), (0, 80)), image("#FFFFFF"), grow()], [
             label("Title", "City complete!", 72, INK, (0, 280), (800, 100)),
             label("Text_CityName", "City", 56, "#B07A00", (0, 180), (800, 80)),
-            ui("Items", [rect(CENTRE, CENTRE, (820, 240), (0, -20))], slots),
+            ui("Items", [rect(CENTRE, CENTRE, (820, 240), (0, -20)),
+                         {"$type": "HorizontalLayoutGroup", "spacing": 24, "childAlignment": 4,
+                          "childControlWidth": False, "childControlHeight": False,
+                          "childForceExpandWidth": False, "childForceExpandHeight": False}], slots),
             ui("Btn_Claim", [rect(CENTRE, CENTRE, (460, 150), (0, -270)), image("#22A052", raycast=True)], [
                 ui("Text", [rect((0, 0), (1, 1), (0, 0)), text("Claim", 64, "#FFFFFF")]),
             ]),
