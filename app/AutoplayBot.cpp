@@ -13,11 +13,15 @@
 #include "engine/core/Time.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "game/data/LevelSetting.h"
 #include "game/framework/NotifacitionManager.h"
+#include "game/framework/UIManager.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/PoolNode_MoveAgent.h"
+#include "game/services/SimulatedStoreView.h"
+#include "sdk/store/SimulatedStore.h"
 
 namespace gridpark {
 
@@ -47,6 +51,9 @@ void TapCell(const game::GameManager& board, game::Vector2Int cell) {
     const engine::Vector3 p = board.camera->WorldToScreenPoint(board.CalcPosWorld(cell));
     engine::ScriptedInput::Get().Tap({p.x, p.y});
 }
+
+/// The shop's close button, inside its window.
+constexpr const char* kShopClose = "Bg/Btn_Close";
 
 std::string Cell(game::Vector2Int p) {
     return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
@@ -80,10 +87,12 @@ AutoplayBot::~AutoplayBot() = default;
 
 void AutoplayBot::Update() {
     if (played >= levels || failed) return;
+    if (CancelStoreSheet()) return;
     game::GameController* flow = FindInGame<game::GameController>("Controller");
     game::GameManager* board = FindInGame<game::GameManager>("Board");
+    const bool shop = CloseShop();
     if (phase_ == Phase::WaitBoard) {
-        if (flow && board && !flow->LevelLock && board->levelData && board->camera) BeginLevel(*flow, *board);
+        if (!shop && flow && board && !flow->LevelLock && board->levelData && board->camera) BeginLevel(*flow, *board);
         return;
     }
     ++frames_;
@@ -103,8 +112,38 @@ void AutoplayBot::Update() {
         Finish(false);
         return;
     }
+    if (shop) return;
     if (phase_ == Phase::Play) PlayStep(*flow, *board);
     if (phase_ == Phase::Result && resultSeen_) AnswerResult();
+}
+
+bool AutoplayBot::CloseShop() {
+    game::UIManager* ui = game::UIManager::instance.get();
+    if (!ui) return false;
+    game::UIRoot* shop = nullptr;
+    for (const auto& w : ui->uiList)
+        if (w && w->GetType().name == "UIShop") shop = w.get();
+    if (!shop) return false;
+    // One tap at a time; while the shop still opens or already closes, its cover takes the
+    // tap and the next frame tries again.
+    if (!engine::ScriptedInput::Get().idle()) return true;
+    engine::GameObject* close = engine::ObjectTree::Resolve(shop->gameObject(), kShopClose);
+    const TapResult tap = close ? TapObject(close, "UIShop/Bg/Btn_Close")
+                                : TapResult{false, "UIShop has no Bg/Btn_Close", {}};
+    tapError_ = tap ? std::string() : tap.error;
+    if (tap) Accepted();
+    return true;
+}
+
+bool AutoplayBot::CancelStoreSheet() {
+    sdk::SimulatedStore& store = sdk::SimulatedStore::Get();
+    if (!store.IsSheetOpen()) return false;
+    // The bot buys nothing: a store sheet is answered with its cancel button, as a finger would.
+    auto* view = dynamic_cast<game::SimulatedStoreView*>(store.sheet());
+    if (!view || !view->cancelButton() || !engine::ScriptedInput::Get().idle()) return true;
+    TapResult tap = TapObject(view->cancelButton()->gameObject(), "SimulatedStore/Sheet/Btn_Cancel");
+    tapError_ = tap ? std::string() : tap.error;
+    return true;
 }
 
 bool AutoplayBot::Press(std::string_view path) {

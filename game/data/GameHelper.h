@@ -163,7 +163,12 @@ public:
     /// The haptics switch read from "ShakeSetting"; the haptics controller reads it.
     static inline bool vibrate = true;
 
+    /// An atlas of the texture cache group: the boot keeps each as a loaded asset, code may
+    /// keep the atlas itself; null when the cache holds no atlas under the path.
+    static const engine::SpriteAtlas* GetCachedAtlas(std::string_view path);
+
     static constexpr std::string_view kAtlasPropItem = "Texture/PropItem";
+    static constexpr std::string_view kAtlasBox = "Texture/BoxTexture";
     static constexpr std::string_view kGameScene = "Game";
 };
 

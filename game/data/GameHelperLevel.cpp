@@ -128,24 +128,24 @@ std::string GameHelper::GetPropItemIconName(PropItemID type, int count) {
     return "Coin6";
 }
 
-namespace {
-/// The item atlas from the texture cache: the boot keeps it as a loaded asset, code may
-/// keep the atlas itself; anything else under the name is no atlas.
-const engine::SpriteAtlas* ItemAtlas(const CacheGroup& textures) {
-    const std::string key(GameHelper::kAtlasPropItem);
+const engine::SpriteAtlas* GameHelper::GetCachedAtlas(std::string_view path) {
+    CacheGroup* textures = CacheManager::Texture();
+    if (!textures) return nullptr;
+    const std::string key(path);
     try {
-        if (const engine::Asset* asset = textures.GetObject<engine::Asset>(key))
+        if (const engine::Asset* asset = textures->GetObject<engine::Asset>(key))
             return dynamic_cast<const engine::SpriteAtlas*>(asset);
         return nullptr;
     } catch (const std::bad_cast&) {
     }
     try {
-        return textures.GetObject<engine::SpriteAtlas>(key);
+        return textures->GetObject<engine::SpriteAtlas>(key);
     } catch (const std::bad_cast&) {
         return nullptr;
     }
 }
 
+namespace {
 std::shared_ptr<engine::Sprite> SpriteFromItemAtlas(const std::string& name) {
     if (name.empty()) return nullptr;
     const engine::SpriteAtlas* atlas = GameHelper::GetPropItemAtlas();
@@ -163,8 +163,7 @@ std::shared_ptr<engine::Sprite> SpriteFromItemAtlas(const std::string& name) {
 }  // namespace
 
 const engine::SpriteAtlas* GameHelper::GetPropItemAtlas() {
-    CacheGroup* textures = CacheManager::Texture();
-    return textures ? ItemAtlas(*textures) : nullptr;
+    return GetCachedAtlas(kAtlasPropItem);
 }
 
 std::shared_ptr<engine::Sprite> GameHelper::GetPropItemIcon(PropItemID type) {

@@ -225,7 +225,10 @@ void GameManager::BuildSpline() {
 void GameManager::ShowGame() {
     if (auto* town = GroundMenu.get()) town->gameObject()->SetActive(false);
     if (GameUI) GameUI->set_Active(!GuideActive());
-    if (auto* ground = GroundGame.get()) ground->FitScreen(ground->AreaW, ground->AreaH, *this);
+    if (auto* ground = GroundGame.get()) {
+        ground->FitScreen(ground->AreaW, ground->AreaH, *this);
+        ground->FitCameraPosition(*this);
+    }
     PellNotifyMsgHelper::Send_OnUICmd("RefreshProp");
     for (const auto& ref : MoveAgents) {
         PoolNode_MoveAgent* agent = ref.get();
