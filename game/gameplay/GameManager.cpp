@@ -25,6 +25,7 @@ GP_REGISTER(GameManager, "GameManager", "GameManager") {
     t.Field("guideLayer", &GameManager::guideLayer);
     t.Field("GameUI", &GameManager::GameUI);
     t.Field("GroundGame", &GameManager::GroundGame);
+    t.Field("GroundMenu", &GameManager::GroundMenu);
     t.Field("MoveCost", &GameManager::MoveCost);
     t.Field("GroundRoot", &GameManager::GroundRoot);
     t.Field("Space", &GameManager::Space);
@@ -222,6 +223,7 @@ void GameManager::BuildSpline() {
 }
 
 void GameManager::ShowGame() {
+    if (auto* town = GroundMenu.get()) town->gameObject()->SetActive(false);
     if (GameUI) GameUI->set_Active(!GuideActive());
     if (auto* ground = GroundGame.get()) {
         ground->FitScreen(ground->AreaW, ground->AreaH, *this);

@@ -61,6 +61,8 @@ public:
     bool IsPropUsing = false;
     int PropId = -1;
     engine::Ref<LevelGroundConfig_Game> GroundGame;
+    /// The lobby's town, shown behind the main menu and switched off with the board.
+    engine::Ref<LevelGroundConfig> GroundMenu;
     int FailTimes = 0;
     int MoveCost = 1;  ///< Moves a move takes; 0: the level runs on the countdown.
     engine::Ref<engine::Transform> GroundRoot;
