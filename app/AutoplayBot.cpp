@@ -18,6 +18,7 @@
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/PoolNode_MoveAgent.h"
+#include "game/meta/MainMenu.h"
 
 namespace gridpark {
 
@@ -83,7 +84,14 @@ void AutoplayBot::Update() {
     game::GameController* flow = FindInGame<game::GameController>("Controller");
     game::GameManager* board = FindInGame<game::GameManager>("Board");
     if (phase_ == Phase::WaitBoard) {
-        if (flow && board && !flow->LevelLock && board->levelData && board->camera) BeginLevel(*flow, *board);
+        if (flow && board && !flow->LevelLock && board->levelData && board->camera) {
+            // Outside the tutorial a level waits behind the lobby until its play button is tapped.
+            if (auto* lobby = dynamic_cast<game::MainMenu*>(board->MainMenuUI.get()); lobby && lobby->Active()) {
+                AnswerLobby(*lobby);
+                return;
+            }
+            BeginLevel(*flow, *board);
+        }
         return;
     }
     ++frames_;
@@ -117,8 +125,31 @@ bool AutoplayBot::Press(std::string_view path) {
     return tap.ok;
 }
 
+void AutoplayBot::AnswerLobby(game::MainMenu& lobby) {
+    lobbyWait_ += engine::Time::deltaTime;
+    if (lobbyWait_ >= kIdleSeconds) {
+        std::fprintf(out, "the lobby took no tap on Btn_Play for %.0f s of game time%s%s\n", kIdleSeconds,
+                     tapError_.empty() ? "" : "; last tap: ", tapError_.c_str());
+        Finish(false);
+        return;
+    }
+    // Its buttons take clicks once its entrance is over; until then a tap would be dropped.
+    if (!lobby.CanClickBtn || !engine::ScriptedInput::Get().idle()) return;
+    engine::Transform* play = lobby.transform()->FindDeep("Btn_Play");
+    if (!play || playTapped_) return;
+    const TapResult tap = TapObject(play->gameObject(), "MainMenu/Btn_Play");
+    tapError_ = tap ? std::string() : tap.error;
+    if (tap) {
+        playTapped_ = true;
+        lobbyWait_ = 0;
+        started_ = "tapped Btn_Play";
+    }
+}
+
 void AutoplayBot::BeginLevel(game::GameController& flow, game::GameManager& board) {
     flow_ = &flow;
+    playTapped_ = false;
+    lobbyWait_ = 0;
     levelId_ = game::LevelSetting::GetInstance()->GetLevelId(game::LevelSetting::GetInstance()->type);
     frames_ = 0;
     idle_ = 0;
@@ -233,9 +264,10 @@ void AutoplayBot::AnswerResult() {
     // A result window asked for: its button is not built, so post what it would post.
     const bool won = window_ == game::GameController::kWinWindow;
     const char* cmd = won ? "GameReset" : "Fail_GiveUp";
-    std::fprintf(out, "level %d %s moves %d plan %d frames %d (posted %s: %s not built)\n", levelId_,
-                 won ? "win" : "fail", plan_ ? plan_->Played() : 0, plan_ ? plan_->Length() : 0, frames_, cmd,
-                 window_.c_str());
+    std::fprintf(out, "level %d %s moves %d plan %d frames %d (%s; posted %s: %s not built)\n", levelId_,
+                 won ? "win" : "fail", plan_ ? plan_->Played() : 0, plan_ ? plan_->Length() : 0, frames_,
+                 started_.empty() ? "the tutorial shows its board at once" : started_.c_str(), cmd, window_.c_str());
+    started_.clear();
     std::fflush(out);
     ++played;
     if (auto* flow = flow_.get()) flow->OnResultWindow = nullptr;

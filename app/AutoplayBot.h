@@ -11,6 +11,7 @@
 #include "game/gameplay/Vector2Int.h"
 
 namespace game {
+class MainMenu;
 class GameController;
 class GameManager;
 struct LevelJsonData;
@@ -26,7 +27,8 @@ class LevelPlan;
 /// it holds what the board shows against what the rules model says (`PlayView`): when they
 /// part (a car refused or landing elsewhere, a bomb going off, a win or fail at the wrong
 /// move) it stops with a "plan diverged" line naming the move and both views, so every
-/// level it plays also checks the board against the rules. Each result window is answered
+/// level it plays also checks the board against the rules. A level outside the tutorial is
+/// started by a tap on the lobby's "Btn_Play" once the lobby takes clicks. Each result window is answered
 /// with the command its button would post. Prints one line per level and quits the run
 /// after `levels` levels, or with a failure when a level outlasts its frame budget or no
 /// input is accepted for `kIdleSeconds` of game time.
@@ -62,6 +64,8 @@ private:
     /// Where the current move stands: the car to tap, its selection to see, its drive to end.
     enum class Step { TapCar, Select, Drive };
 
+    /// The level waits behind the lobby: its play button is tapped once it takes clicks.
+    void AnswerLobby(game::MainMenu& lobby);
     void BeginLevel(game::GameController& flow, game::GameManager& board);
     void PlayStep(game::GameController& flow, game::GameManager& board);
     /// The move tapped last has come to rest: the model plays it too, and both must agree.
@@ -85,6 +89,9 @@ private:
     std::string window_, reason_;
     std::string tapError_;  ///< why the last Press failed, empty after a press
     bool resultSeen_ = false;
+    bool playTapped_ = false;  ///< Btn_Play was tapped for the level waiting behind the lobby
+    float lobbyWait_ = 0;      ///< game seconds the lobby has stood without the play tap
+    std::string started_;      ///< how the level was started, for its line
 };
 
 }  // namespace gridpark

@@ -26,6 +26,8 @@ struct ObjectTree::Builder {
     std::vector<std::unique_ptr<GameObject>> made;
 
     int templateDepth = 0;
+    /// The parents of the embedded templates being built, outermost first.
+    std::vector<Transform*> embedParents;
 
     GameObject* Node(const nlohmann::json& node, Transform* parent) {
         if (!node.is_object()) {
@@ -105,10 +107,12 @@ struct ObjectTree::Builder {
         }
     }
 
-    /// The path of `go` from the root of the tree being built, as references write it.
-    static std::string PathFromTop(const GameObject* go) {
+    /// The path of `go` from the root of the tree being built, as references write it; inside
+    /// an embedded template, from the root of that template (the object made under `below`).
+    static std::string PathFromTop(const GameObject* go, const Transform* below = nullptr, bool nested = false) {
         std::string path;
         for (const GameObject* o = go; o->parentObject(); o = o->parentObject()) {
+            if (nested && o->transform()->parent() == below) break;
             std::string step = "#" + std::to_string(o->transform()->GetSiblingIndex());
             path = path.empty() ? step : step + "/" + path;
         }
@@ -137,10 +141,14 @@ struct ObjectTree::Builder {
         // once it stands.
         const size_t firstRef = ctx.PendingRefs().size();
         ++templateDepth;
+        embedParents.push_back(parent);
         GameObject* go = Node(*inner, parent);
+        embedParents.pop_back();
         --templateDepth;
         if (!go) return nullptr;
-        const std::string prefix = PathFromTop(go);
+        // A template embedded in an embedded template: its references become relative to the
+        // enclosing template's root, which moves them on under itself once it stands.
+        const std::string prefix = embedParents.empty() ? PathFromTop(go) : PathFromTop(go, embedParents.back(), true);
         if (!prefix.empty())
             for (size_t i = firstRef; i < ctx.PendingRefs().size(); ++i) {
                 std::string& ref = ctx.PendingRefs()[i].path;

@@ -17,6 +17,7 @@
 
 namespace engine {
 class Sprite;
+class SpriteAtlas;
 class Transform;
 using MaterialPropertyBlock = PropertySheet;
 }
@@ -161,6 +162,9 @@ public:
     static inline bool vibrate = true;
 
     static constexpr std::string_view kAtlasPropItem = "Texture/PropItem";
+    /// An atlas the boot keeps in the texture cache (as a loaded asset, or the atlas itself
+    /// kept by code); null when the cache has none under the key or something else.
+    static const engine::SpriteAtlas* AtlasFromTextureCache(std::string_view key);
     static constexpr std::string_view kGameScene = "Game";
 };
 

@@ -128,28 +128,27 @@ std::string GameHelper::GetPropItemIconName(PropItemID type, int count) {
     return "Coin6";
 }
 
-namespace {
-/// The item atlas from the texture cache: the boot keeps it as a loaded asset, code may
-/// keep the atlas itself; anything else under the name is no atlas.
-const engine::SpriteAtlas* ItemAtlas(const CacheGroup& textures) {
-    const std::string key(GameHelper::kAtlasPropItem);
+const engine::SpriteAtlas* GameHelper::AtlasFromTextureCache(std::string_view key) {
+    const CacheGroup* textures = CacheManager::Texture();
+    if (!textures) return nullptr;
+    const std::string name(key);
     try {
-        if (const engine::Asset* asset = textures.GetObject<engine::Asset>(key))
+        if (const engine::Asset* asset = textures->GetObject<engine::Asset>(name))
             return dynamic_cast<const engine::SpriteAtlas*>(asset);
         return nullptr;
     } catch (const std::bad_cast&) {
     }
     try {
-        return textures.GetObject<engine::SpriteAtlas>(key);
+        return textures->GetObject<engine::SpriteAtlas>(name);
     } catch (const std::bad_cast&) {
         return nullptr;
     }
 }
 
+namespace {
 std::shared_ptr<engine::Sprite> SpriteFromItemAtlas(const std::string& name) {
     if (name.empty()) return nullptr;
-    CacheGroup* textures = CacheManager::Texture();
-    const engine::SpriteAtlas* atlas = textures ? ItemAtlas(*textures) : nullptr;
+    const engine::SpriteAtlas* atlas = GameHelper::AtlasFromTextureCache(GameHelper::kAtlasPropItem);
     if (!atlas) {
         VxDebug::Warnning("GameHelper.GetPropItemIcon: the atlas \"" + std::string(GameHelper::kAtlasPropItem) +
                           "\" is not in the texture cache");

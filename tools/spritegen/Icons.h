@@ -29,4 +29,7 @@ struct Sheet {
 /// plain shapes of panels and buttons "Texture/UICommon" (white, tinted by the images).
 const std::vector<Sheet>& Sheets();
 
+/// The avatar atlas "Texture/HeadTexture": the pictures and backgrounds the profile offers.
+Sheet HeadSheet();
+
 }  // namespace spritegen

@@ -107,6 +107,30 @@ TEST_F(TemplateTest, EmbeddedTemplatesKeepTheirOwnReferences) {
         << "the window's references reach into an embedded copy";
 }
 
+// A scene embeds a lobby panel that embeds the counter widget: the widget's references are
+// moved under each enclosing template once, not once per level of embedding.
+TEST_F(TemplateTest, ATemplateEmbeddedInAnEmbeddedTemplateKeepsItsReferences) {
+    content.Write("UI/Widget/Counter.json", R"({"name": "Counter",
+        "components": [{"$type": "ResProbe", "label": "counter", "target": {"ref": "Text"}}],
+        "children": [{"name": "Text", "components": [{"$type": "ResProbe", "label": "text"}]}]})");
+    content.Write("UI/Panel/Lobby.json", R"({"name": "Lobby",
+        "components": [{"$type": "ResProbe", "label": "lobby", "target": {"ref": "Top/Coins/Text"}}],
+        "children": [{"name": "Top", "children": [{"template": "UI/Widget/Counter", "name": "Coins"}]}]})");
+    content.Write("Scenes/Sample.json", R"({"name": "Level", "children": [
+        {"name": "Canvas", "children": [{"name": "Hud"}, {"template": "UI/Panel/Lobby"}]}]})");
+    auto scene = Resources::Load<Template>("Scenes/Sample");
+    ASSERT_TRUE(scene);
+    CapturingLogSink log;
+    GameObject* root = scene->Instantiate();
+    ASSERT_TRUE(root);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    GameObject* coins = ObjectTree::Resolve(root, "Canvas/Lobby/Top/Coins");
+    ASSERT_TRUE(coins);
+    EXPECT_EQ(coins->GetComponent<ResProbe>()->target.get(), ObjectTree::Resolve(coins, "Text"));
+    EXPECT_EQ(ObjectTree::Resolve(root, "Canvas/Lobby")->GetComponent<ResProbe>()->target.get(),
+              ObjectTree::Resolve(coins, "Text"));
+}
+
 TEST_F(TemplateTest, EmbeddingAMissingOrSelfEmbeddingTemplateIsAnError) {
     content.Write("UI/Loop.json", R"({"name": "Loop", "children": [{"template": "UI/Loop"}]})");
     content.Write("UI/Broken.json", R"({"name": "Broken", "children": [{"template": "UI/Nothing"}, {"name": "After"}]})");
