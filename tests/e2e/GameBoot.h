@@ -30,6 +30,7 @@
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameManager.h"
 #include "game/meta/MainMenu.h"
+#include "sdk/ads/SimulatedAdNetwork.h"
 
 namespace gridpark::e2e {
 
@@ -204,6 +205,9 @@ private:
         game::GlobalSetting::I.reset();
         game::LevelSetting::I.reset();
         game::GameDefine::ResetToStart();
+        // The simulated ad network outlives a runtime: its loaded units and handlers belong
+        // to the run that made them.
+        if (auto* ads = dynamic_cast<sdk::SimulatedAdNetwork*>(&sdk::AdMediation::Current())) ads->Reset();
     }
 
     AppOptions options_;
