@@ -13,12 +13,15 @@
 #include "engine/core/Time.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "game/data/LevelSetting.h"
 #include "game/framework/NotifacitionManager.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/PoolNode_MoveAgent.h"
 #include "game/meta/MainMenu.h"
+#include "game/services/SimulatedStoreView.h"
+#include "sdk/store/SimulatedStore.h"
 
 namespace gridpark {
 
@@ -81,6 +84,7 @@ AutoplayBot::~AutoplayBot() = default;
 
 void AutoplayBot::Update() {
     if (played >= levels || failed) return;
+    if (CancelStoreSheet()) return;
     game::GameController* flow = FindInGame<game::GameController>("Controller");
     game::GameManager* board = FindInGame<game::GameManager>("Board");
     if (phase_ == Phase::WaitBoard) {
@@ -113,6 +117,17 @@ void AutoplayBot::Update() {
     }
     if (phase_ == Phase::Play) PlayStep(*flow, *board);
     if (phase_ == Phase::Result && resultSeen_) AnswerResult();
+}
+
+bool AutoplayBot::CancelStoreSheet() {
+    sdk::SimulatedStore& store = sdk::SimulatedStore::Get();
+    if (!store.IsSheetOpen()) return false;
+    // The bot buys nothing: a store sheet is answered with its cancel button, as a finger would.
+    auto* view = dynamic_cast<game::SimulatedStoreView*>(store.sheet());
+    if (!view || !view->cancelButton() || !engine::ScriptedInput::Get().idle()) return true;
+    TapResult tap = TapObject(view->cancelButton()->gameObject(), "SimulatedStore/Sheet/Btn_Cancel");
+    tapError_ = tap ? std::string() : tap.error;
+    return true;
 }
 
 bool AutoplayBot::Press(std::string_view path) {

@@ -60,6 +60,8 @@ public:
     const LevelPlan* Plan() const { return plan_.get(); }
 
 private:
+    /// True while a store sheet is up (its cancel pressed or to be pressed).
+    bool CancelStoreSheet();
     enum class Phase { WaitBoard, Play, Result };
     /// Where the current move stands: the car to tap, its selection to see, its drive to end.
     enum class Step { TapCar, Select, Drive };

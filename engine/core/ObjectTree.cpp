@@ -26,8 +26,9 @@ struct ObjectTree::Builder {
     std::vector<std::unique_ptr<GameObject>> made;
 
     int templateDepth = 0;
-    /// The parents of the embedded templates being built, outermost first.
-    std::vector<Transform*> embedParents;
+    /// The pending references an embedding has already made relative to the tree's top:
+    /// an outer embedding leaves those of the templates nested in it alone.
+    std::vector<bool> rooted;
 
     GameObject* Node(const nlohmann::json& node, Transform* parent) {
         if (!node.is_object()) {
@@ -107,12 +108,10 @@ struct ObjectTree::Builder {
         }
     }
 
-    /// The path of `go` from the root of the tree being built, as references write it; inside
-    /// an embedded template, from the root of that template (the object made under `below`).
-    static std::string PathFromTop(const GameObject* go, const Transform* below = nullptr, bool nested = false) {
+    /// The path of `go` from the root of the tree being built, as references write it.
+    static std::string PathFromTop(const GameObject* go) {
         std::string path;
         for (const GameObject* o = go; o->parentObject(); o = o->parentObject()) {
-            if (nested && o->transform()->parent() == below) break;
             std::string step = "#" + std::to_string(o->transform()->GetSiblingIndex());
             path = path.empty() ? step : step + "/" + path;
         }
@@ -141,19 +140,18 @@ struct ObjectTree::Builder {
         // once it stands.
         const size_t firstRef = ctx.PendingRefs().size();
         ++templateDepth;
-        embedParents.push_back(parent);
         GameObject* go = Node(*inner, parent);
-        embedParents.pop_back();
         --templateDepth;
         if (!go) return nullptr;
-        // A template embedded in an embedded template: its references become relative to the
-        // enclosing template's root, which moves them on under itself once it stands.
-        const std::string prefix = embedParents.empty() ? PathFromTop(go) : PathFromTop(go, embedParents.back(), true);
-        if (!prefix.empty())
-            for (size_t i = firstRef; i < ctx.PendingRefs().size(); ++i) {
-                std::string& ref = ctx.PendingRefs()[i].path;
-                ref = ref.empty() ? prefix : prefix + "/" + ref;
-            }
+        const std::string prefix = PathFromTop(go);
+        rooted.resize(ctx.PendingRefs().size(), false);
+        for (size_t i = firstRef; i < ctx.PendingRefs().size(); ++i) {
+            if (rooted[i]) continue;
+            rooted[i] = true;
+            if (prefix.empty()) continue;
+            std::string& ref = ctx.PendingRefs()[i].path;
+            ref = ref.empty() ? prefix : prefix + "/" + ref;
+        }
         ApplyNode(go, node, true);
         return go;
     }

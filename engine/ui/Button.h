@@ -40,10 +40,20 @@ private:
     std::vector<std::function<void()>> listeners_;
 };
 
+/// Content-wired calls read as a list of calls, or as the editor writes an event:
+/// {"persistentCalls": [...]}.
+inline bool ReadPersistentCalls(std::vector<PersistentCall>& out, const nlohmann::json& j, FieldReadContext& ctx) {
+    if (j.is_object() && j.contains("persistentCalls")) {
+        FieldPathScope scope(ctx, "persistentCalls");
+        return FieldCodec<std::vector<PersistentCall>>::Read(out, j["persistentCalls"], ctx);
+    }
+    return FieldCodec<std::vector<PersistentCall>>::Read(out, j, ctx);
+}
+
 template <>
 struct FieldCodec<UIEvent> {
     static bool Read(UIEvent& out, const nlohmann::json& j, FieldReadContext& ctx) {
-        return FieldCodec<std::vector<PersistentCall>>::Read(out.persistentCalls, j, ctx);
+        return ReadPersistentCalls(out.persistentCalls, j, ctx);
     }
     static void Write(const UIEvent& v, nlohmann::json& out, FieldWriteContext& ctx) {
         FieldCodec<std::vector<PersistentCall>>::Write(v.persistentCalls, out, ctx);

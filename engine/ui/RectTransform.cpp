@@ -73,6 +73,9 @@ void RectTransform::OnTransformParentChanged() {
     anchoredPosition_ = Vector2(local.x, local.y) - AnchorReference(ParentRect());
     applied_ = {local.x, local.y};
     NotifyDimensions();
+    // A rect stretched over its parent changes size with it: the children follow their anchors.
+    for (Transform* c : children())
+        if (auto* rc = dynamic_cast<RectTransform*>(c)) rc->Apply(true);
     if (!gameObject()) return;
     for (const auto& c : gameObject()->components())
         if (auto* b = dynamic_cast<UIBehaviour*>(c.get()); b && b->isActiveAndEnabled())

@@ -42,7 +42,7 @@ private:
 template <class T>
 struct FieldCodec<UIValueEvent<T>> {
     static bool Read(UIValueEvent<T>& out, const nlohmann::json& j, FieldReadContext& ctx) {
-        return FieldCodec<std::vector<PersistentCall>>::Read(out.persistentCalls, j, ctx);
+        return ReadPersistentCalls(out.persistentCalls, j, ctx);
     }
     static void Write(const UIValueEvent<T>& v, nlohmann::json& out, FieldWriteContext& ctx) {
         FieldCodec<std::vector<PersistentCall>>::Write(v.persistentCalls, out, ctx);

@@ -8,6 +8,7 @@
 #include "engine/resources/ContentPath.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
+#include "game/data/TableRowRules.h"
 #include "game/framework/VxDebug.h"
 
 namespace game::data {
@@ -169,8 +170,8 @@ bool DataTables::AddTable(const DataTableEntry& entry, std::string_view text, st
                 std::shared_ptr<void> row = type->recordFactory();
                 if (!doc[i].is_object())
                     ctx.Error("expected an object");
-                else
-                    engine::ReadFields(*type, row.get(), doc[i], ctx);
+                else if (engine::ReadFields(*type, row.get(), doc[i], ctx))
+                    CheckTableRow(type->fullName, row.get(), ctx);
                 rows.push_back(std::move(row));
             }
         }

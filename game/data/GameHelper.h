@@ -117,6 +117,8 @@ public:
     /// The sprite of that name in the item atlas "Texture/PropItem" of the texture cache
     /// group; null, with a warning, when the atlas or the sprite is missing.
     static std::shared_ptr<engine::Sprite> GetPropItemIcon(PropItemID type);
+    /// The item atlas "Texture/PropItem" as the texture cache group keeps it; null when absent.
+    static const engine::SpriteAtlas* GetPropItemAtlas();
     static std::shared_ptr<engine::Sprite> GetPropItemIcon(PropItemID type, int count);
     static std::string GetPropItemString(PropItemID type, int count);
 
@@ -161,10 +163,12 @@ public:
     /// The haptics switch read from "ShakeSetting"; the haptics controller reads it.
     static inline bool vibrate = true;
 
+    /// An atlas of the texture cache group: the boot keeps each as a loaded asset, code may
+    /// keep the atlas itself; null when the cache holds no atlas under the path.
+    static const engine::SpriteAtlas* GetCachedAtlas(std::string_view path);
+
     static constexpr std::string_view kAtlasPropItem = "Texture/PropItem";
-    /// An atlas the boot keeps in the texture cache (as a loaded asset, or the atlas itself
-    /// kept by code); null when the cache has none under the key or something else.
-    static const engine::SpriteAtlas* AtlasFromTextureCache(std::string_view key);
+    static constexpr std::string_view kAtlasBox = "Texture/BoxTexture";
     static constexpr std::string_view kGameScene = "Game";
 };
 

@@ -128,18 +128,18 @@ std::string GameHelper::GetPropItemIconName(PropItemID type, int count) {
     return "Coin6";
 }
 
-const engine::SpriteAtlas* GameHelper::AtlasFromTextureCache(std::string_view key) {
-    const CacheGroup* textures = CacheManager::Texture();
+const engine::SpriteAtlas* GameHelper::GetCachedAtlas(std::string_view path) {
+    CacheGroup* textures = CacheManager::Texture();
     if (!textures) return nullptr;
-    const std::string name(key);
+    const std::string key(path);
     try {
-        if (const engine::Asset* asset = textures->GetObject<engine::Asset>(name))
+        if (const engine::Asset* asset = textures->GetObject<engine::Asset>(key))
             return dynamic_cast<const engine::SpriteAtlas*>(asset);
         return nullptr;
     } catch (const std::bad_cast&) {
     }
     try {
-        return textures->GetObject<engine::SpriteAtlas>(name);
+        return textures->GetObject<engine::SpriteAtlas>(key);
     } catch (const std::bad_cast&) {
         return nullptr;
     }
@@ -148,7 +148,7 @@ const engine::SpriteAtlas* GameHelper::AtlasFromTextureCache(std::string_view ke
 namespace {
 std::shared_ptr<engine::Sprite> SpriteFromItemAtlas(const std::string& name) {
     if (name.empty()) return nullptr;
-    const engine::SpriteAtlas* atlas = GameHelper::AtlasFromTextureCache(GameHelper::kAtlasPropItem);
+    const engine::SpriteAtlas* atlas = GameHelper::GetPropItemAtlas();
     if (!atlas) {
         VxDebug::Warnning("GameHelper.GetPropItemIcon: the atlas \"" + std::string(GameHelper::kAtlasPropItem) +
                           "\" is not in the texture cache");
@@ -161,6 +161,10 @@ std::shared_ptr<engine::Sprite> SpriteFromItemAtlas(const std::string& name) {
     return sprite;
 }
 }  // namespace
+
+const engine::SpriteAtlas* GameHelper::GetPropItemAtlas() {
+    return GetCachedAtlas(kAtlasPropItem);
+}
 
 std::shared_ptr<engine::Sprite> GameHelper::GetPropItemIcon(PropItemID type) {
     return SpriteFromItemAtlas(GetPropItemIconName(type));

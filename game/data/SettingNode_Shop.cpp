@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/format/Format.h"
+#include "game/data/CurrencyBarSenders.h"
 #include "game/data/DataTables.h"
 #include "game/data/GameConfig.h"
 #include "game/data/GameDataAccess.h"
@@ -26,11 +27,6 @@ namespace game {
 GP_REGISTER(SettingNode_Shop, "SettingNode_Shop", "SettingNode_Shop") {}
 
 namespace {
-
-/// A currency bar's "Refresh" on its channel: int 1 counts up to the live value, 0 shows it.
-void RefreshBar(NotifyType channel, bool isAnimate) {
-    NotifacitionManager::Post(channel, NotifySender{}, "Refresh", isAnimate ? 1 : 0);
-}
 
 /// A command to one of the purchase windows; dropped when that window is not open.
 void SendWindowCmd(const char* window, std::string_view cmd, int intParams = 0,
@@ -107,7 +103,7 @@ void SettingNode_Shop::ApplyItemFromType(int type, int count) {
                 roadMap->isGoldenActive = true;
                 GameDefine::PowerMaxId = 1;
                 GameHelper::UpdatePower(GameDefine::MaxPowerArray[1] - GameDefine::MaxPowerArray[0], true);
-                RefreshBar(NotifyType::Msg_OnEnergyUICmd, false);
+                EnergyBarSender::Refresh(false);
             } else {
                 const data::GameConfig* config = GameDataAccess::Config("SettingNode_Shop.ApplyItemFromType");
                 const int jump = config ? config->roadMap_JumpLevel_count : 0;
@@ -119,11 +115,11 @@ void SettingNode_Shop::ApplyItemFromType(int type, int count) {
         }
         case PropItemID::Power:
             GameHelper::UpdatePower(count, true);
-            RefreshBar(NotifyType::Msg_OnEnergyUICmd, false);
+            EnergyBarSender::Refresh(false);
             break;
         case PropItemID::Money:
             GameHelper::AddMoney(count, true);
-            RefreshBar(NotifyType::Msg_OnMoneyUICmd, false);
+            MoneyBarSender::Refresh(false);
             break;
         case PropItemID::VideoTicket:
             if (count >= 0) {
@@ -131,7 +127,7 @@ void SettingNode_Shop::ApplyItemFromType(int type, int count) {
             } else {
                 if (!needPlayer()) return;
                 player->GrantTicketUnlimit();
-                RefreshBar(NotifyType::Msg_OnTicketUICmd, false);
+                TicketBarSender::Refresh(false);
             }
             break;
         case PropItemID::Prop_UAV:
@@ -146,7 +142,7 @@ void SettingNode_Shop::ApplyItemFromType(int type, int count) {
             else
                 player->PowerLimitTimeStamp = static_cast<int>(TimeTools::TimeStampSnd() + count);
             player->Save();
-            RefreshBar(NotifyType::Msg_OnEnergyUICmd, false);
+            EnergyBarSender::Refresh(false);
             break;
         default:
             break;  // cosmetics and unlocks the game does not sell, and unknown types
@@ -230,7 +226,7 @@ void SettingNode_Shop::OnSuccess(const std::string& key) {
         return;
     }
     SendWindowCmd(kLoadingWindow, "UICmd_IAP_Success", result.r_id, result.pack);
-    RefreshBar(NotifyType::Msg_OnMoneyUICmd, true);
+    MoneyBarSender::Refresh(true);
     SendWindowCmd(kRemoveAdsWindow, "UICmd_Close");
 }
 

@@ -59,7 +59,7 @@ std::shared_ptr<engine::Sprite> UIHeadImage::SpriteOf(const std::vector<std::str
                                                       const char* what) {
     if (id < 0) return nullptr;  // "nothing shown yet" is never drawn
     if (!Data) Data = data::DataTables::GetInstance()->Get<data::HeadInfo>();
-    if (!HeadAtlas) HeadAtlas = GameHelper::AtlasFromTextureCache(kAtlasPath);
+    if (!HeadAtlas) HeadAtlas = GameHelper::GetCachedAtlas(kAtlasPath);
     if (!HeadAtlas) {
         // Outside the boot (a screen made on its own) the atlas comes straight from content.
         keptAtlas_ = engine::Resources::Load<engine::SpriteAtlas>(kAtlasPath);

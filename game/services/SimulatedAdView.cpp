@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/services/SimulatedOverlay.h"
 
 namespace game {
 
@@ -22,25 +23,12 @@ const engine::Color kInk{1, 1, 1, 1};
 const engine::Color kButton{0.85f, 0.85f, 0.88f, 1};
 const engine::Color kButtonInk{0.06f, 0.06f, 0.08f, 1};
 
-engine::RectTransform* Place(engine::GameObject* go, engine::Vector2 min, engine::Vector2 max,
-                             engine::Vector2 pos, engine::Vector2 size, engine::Vector2 pivot = {0.5f, 0.5f}) {
-    auto* rt = go->AddComponent<engine::RectTransform>();
-    rt->Set(min, max, pos, size, pivot);
-    return rt;
-}
+using Overlay = SimulatedOverlay;
 
+/// A label stretched over a band of the screen (anchors `min` to `max`), 40 px in from the sides.
 engine::Text* Label(engine::Transform* parent, const char* name, float fontSize, engine::Vector2 min,
                     engine::Vector2 max, engine::Color color) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    Place(go, min, max, {0, 0}, {-80, 0});
-    auto* text = go->AddComponent<engine::Text>();
-    text->set_fontSize(fontSize);
-    text->set_alignment(engine::TextAlignment::MiddleCenter);
-    text->set_wrap(true);
-    text->set_richText(false);  // unit and network names are shown as they are
-    text->set_color(color);
-    text->raycastTarget = false;
-    return text;
+    return Overlay::Label(parent, name, fontSize, color, min, max, {0, 0}, {-80, 0});
 }
 }  // namespace
 
@@ -53,27 +41,19 @@ void SimulatedAdView::InstallOn(sdk::SimulatedAdNetwork& network) {
 }
 
 void SimulatedAdView::Build() {
-    engine::GameObject* root = engine::GameObject::Create("SimulatedAd");
-    root->AddComponent<engine::RectTransform>();
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->renderMode = engine::RenderMode::ScreenSpaceOverlay;
-    canvas->sortingOrder = kSortingOrder;
-    auto* scaler = root->AddComponent<engine::CanvasScaler>();
-    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {1080, 1920};
-    engine::DontDestroyOnLoad(root);
+    engine::GameObject* root = Overlay::MakeCanvas("SimulatedAd", kSortingOrder);
 
     // The panel is a raycast target over the whole screen: presses meant for the game
     // under the ad land on it and go nowhere.
     engine::GameObject* panel = engine::GameObject::Create("Panel", root->transform());
-    Place(panel, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    Overlay::Place(panel, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     panel->AddComponent<engine::Image>()->set_color(kPanel);
 
     label_ = Label(root->transform(), "Label", 64, {0, 0.55f}, {1, 0.72f}, kInk);
     countdown_ = Label(root->transform(), "Countdown", 120, {0, 0.38f}, {1, 0.52f}, kInk);
 
     engine::GameObject* close = engine::GameObject::Create("Btn_Close", root->transform());
-    Place(close, {1, 1}, {1, 1}, {-40, -40}, {260, 130}, {1, 1});
+    Overlay::Place(close, {1, 1}, {1, 1}, {-40, -40}, {260, 130}, {1, 1});
     close->AddComponent<engine::Image>()->set_color(kButton);
     auto* button = close->AddComponent<engine::Button>();
     button->onClick.AddListener([this] { network_.PressClose(); });

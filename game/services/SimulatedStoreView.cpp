@@ -13,11 +13,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/TransformExtensionMethods.h"
+#include "game/services/SimulatedOverlay.h"
 
 namespace game {
 
 namespace {
-const engine::Color kDim{0, 0, 0, 0.6f};
+const engine::Color kDim{0, 0, 0, 0.4f};
 const engine::Color kSheet{0.96f, 0.96f, 0.97f, 1};
 const engine::Color kBand{0.17f, 0.18f, 0.28f, 1};  // the loading screen's night blue
 const engine::Color kInk{0.11f, 0.12f, 0.2f, 1};
@@ -26,42 +27,22 @@ const engine::Color kConfirm{0.13f, 0.62f, 0.32f, 1};  // green: go
 const engine::Color kCancel{0.55f, 0.6f, 0.68f, 1};    // blue-grey: neutral
 constexpr float kSheetHeight = 900;
 
-engine::RectTransform* Place(engine::GameObject* go, engine::Vector2 min, engine::Vector2 max, engine::Vector2 pos,
-                             engine::Vector2 size, engine::Vector2 pivot = {0.5f, 0.5f}) {
-    auto* rt = go->AddComponent<engine::RectTransform>();
-    rt->Set(min, max, pos, size, pivot);
-    return rt;
-}
+using Overlay = SimulatedOverlay;
 
+/// A label hanging from the top of its parent at `pos`.
 engine::Text* Label(engine::Transform* parent, const char* name, float fontSize, engine::Vector2 pos,
                     engine::Vector2 size, engine::Color color) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    Place(go, {0.5f, 1}, {0.5f, 1}, pos, size, {0.5f, 1});
-    auto* text = go->AddComponent<engine::Text>();
-    text->set_fontSize(fontSize);
-    text->set_alignment(engine::TextAlignment::MiddleCenter);
-    text->set_wrap(true);
-    text->set_richText(false);  // store ids are shown as they are
-    text->set_color(color);
-    text->raycastTarget = false;
-    return text;
+    return Overlay::Label(parent, name, fontSize, color, {0.5f, 1}, {0.5f, 1}, pos, size, {0.5f, 1});
 }
 
 engine::Button* MakeButton(engine::Transform* parent, const char* name, const char* label, engine::Color color,
                            engine::Vector2 pos, std::function<void()> press) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
-    Place(go, {0.5f, 0}, {0.5f, 0}, pos, {420, 160}, {0.5f, 0});
+    Overlay::Place(go, {0.5f, 0}, {0.5f, 0}, pos, {420, 160}, {0.5f, 0});
     go->AddComponent<engine::Image>()->set_color(color);
     auto* button = go->AddComponent<engine::Button>();
     button->onClick.AddListener(std::move(press));
-    engine::GameObject* text = engine::GameObject::Create("Text", go->transform());
-    Place(text, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    auto* t = text->AddComponent<engine::Text>();
-    t->set_text(label);
-    t->set_fontSize(64);
-    t->set_alignment(engine::TextAlignment::MiddleCenter);
-    t->set_color(kWhite);
-    t->raycastTarget = false;
+    Overlay::Label(go->transform(), "Text", 64, kWhite, {0, 0}, {1, 1}, {0, 0}, {0, 0})->set_text(label);
     return button;
 }
 }  // namespace
@@ -73,28 +54,20 @@ void SimulatedStoreView::InstallOn(sdk::SimulatedStore& store) {
 }
 
 void SimulatedStoreView::Build() {
-    engine::GameObject* root = engine::GameObject::Create("SimulatedStore");
-    root->AddComponent<engine::RectTransform>();
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->renderMode = engine::RenderMode::ScreenSpaceOverlay;
-    canvas->sortingOrder = kSortingOrder;
-    auto* scaler = root->AddComponent<engine::CanvasScaler>();
-    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {1080, 1920};
-    engine::DontDestroyOnLoad(root);
+    engine::GameObject* root = Overlay::MakeCanvas("SimulatedStore", kSortingOrder);
 
     // The dim is a raycast target over the whole screen: presses meant for the game under
     // the sheet land on it and go nowhere.
     engine::GameObject* dim = engine::GameObject::Create("Dim", root->transform());
-    Place(dim, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    Overlay::Place(dim, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     dim->AddComponent<engine::Image>()->set_color(kDim);
 
     engine::GameObject* sheet = engine::GameObject::Create("Sheet", root->transform());
-    sheet_ = Place(sheet, {0, 0}, {1, 0}, {0, -kSheetHeight}, {0, kSheetHeight}, {0.5f, 0});
+    sheet_ = Overlay::Place(sheet, {0, 0}, {1, 0}, {0, -kSheetHeight}, {0, kSheetHeight}, {0.5f, 0});
     sheet->AddComponent<engine::Image>()->set_color(kSheet);
 
     engine::GameObject* band = engine::GameObject::Create("Band", sheet->transform());
-    Place(band, {0, 1}, {1, 1}, {0, 0}, {0, 150}, {0.5f, 1});
+    Overlay::Place(band, {0, 1}, {1, 1}, {0, 0}, {0, 150}, {0.5f, 1});
     band->AddComponent<engine::Image>()->set_color(kBand);
     Label(band->transform(), "Title", 64, {0, 0}, {1000, 150}, kWhite)->set_text("Simulated store");
 

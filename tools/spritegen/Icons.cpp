@@ -339,6 +339,8 @@ const std::vector<Sheet>& Sheets() {
              {"round_panel", 96, 96, RoundPanel, "a rounded panel, nine-sliced (corner radius 40)", {44, 44, 44, 44}},
              {"disc", 96, 96, Disc, "a filled circle"},
          }},
+        ShopSheet(),
+        BoxSheet(),
         HeadSheet(),
     };
     return sheets;

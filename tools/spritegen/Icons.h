@@ -29,6 +29,12 @@ struct Sheet {
 /// plain shapes of panels and buttons "Texture/UICommon" (white, tinted by the images).
 const std::vector<Sheet>& Sheets();
 
+/// The road-map and win-streak sprites "Texture/BoxTexture" (BoxIcons.cpp).
+Sheet BoxSheet();
+
+/// The shop and lucky-wheel sprites "Texture/Shop" (ShopIcons.cpp).
+Sheet ShopSheet();
+
 /// The avatar atlas "Texture/HeadTexture": the pictures and backgrounds the profile offers.
 Sheet HeadSheet();
 

@@ -7,6 +7,12 @@
 
 #include <initializer_list>
 
+// GCC 12's runtime takes a dynamic TLS block that happens to start 16 bytes into a page for
+// a pre-2.25 glibc block and reads a length from before it; Mesa's threads make such blocks,
+// and the leak check's tracer then dies at exit ("Tracer caught signal 11") after a passing
+// run. Without the interceptor the leak check still scans each thread's static TLS.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:swrast_dri.so\nleak:libLLVM\nleak:libGLX_mesa\nleak:libGL.so\nleak:libGLX.so\nleak:"
            "libglapi\n"

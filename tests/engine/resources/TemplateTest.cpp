@@ -107,28 +107,29 @@ TEST_F(TemplateTest, EmbeddedTemplatesKeepTheirOwnReferences) {
         << "the window's references reach into an embedded copy";
 }
 
-// A scene embeds a lobby panel that embeds the counter widget: the widget's references are
-// moved under each enclosing template once, not once per level of embedding.
-TEST_F(TemplateTest, ATemplateEmbeddedInAnEmbeddedTemplateKeepsItsReferences) {
-    content.Write("UI/Widget/Counter.json", R"({"name": "Counter",
-        "components": [{"$type": "ResProbe", "label": "counter", "target": {"ref": "Text"}}],
-        "children": [{"name": "Text", "components": [{"$type": "ResProbe", "label": "text"}]}]})");
-    content.Write("UI/Panel/Lobby.json", R"({"name": "Lobby",
-        "components": [{"$type": "ResProbe", "label": "lobby", "target": {"ref": "Top/Coins/Text"}}],
-        "children": [{"name": "Top", "children": [{"template": "UI/Widget/Counter", "name": "Coins"}]}]})");
-    content.Write("Scenes/Sample.json", R"({"name": "Level", "children": [
-        {"name": "Canvas", "children": [{"name": "Hud"}, {"template": "UI/Panel/Lobby"}]}]})");
-    auto scene = Resources::Load<Template>("Scenes/Sample");
-    ASSERT_TRUE(scene);
+// A widget that embeds a widget, embedded in a window: each level's references stay
+// relative to its own root, however deep it sits.
+TEST_F(TemplateTest, TemplatesEmbeddedInEmbeddedTemplatesKeepTheirOwnReferences) {
+    content.Write("UI/Widget/Slot.json", R"({"name": "Slot",
+        "components": [{"$type": "ResProbe", "label": "slot", "target": {"ref": "Ico"}}],
+        "children": [{"name": "Ico"}]})");
+    content.Write("UI/Widget/Row.json", R"({"name": "Row",
+        "components": [{"$type": "ResProbe", "label": "row", "target": {"ref": "Items/Second/Ico"}}],
+        "children": [{"name": "Items", "children": [{"template": "UI/Widget/Slot", "name": "First"},
+                                                     {"template": "UI/Widget/Slot", "name": "Second"}]}]})");
+    content.Write("UI/UIList.json", R"({"name": "UIList", "children": [{"name": "Content", "children": [
+        {"name": "Spacer"}, {"template": "UI/Widget/Row", "name": "Row"}]}]})");
     CapturingLogSink log;
-    GameObject* root = scene->Instantiate();
+    GameObject* root = Resources::Load<Template>("UI/UIList")->Instantiate();
     ASSERT_TRUE(root);
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
-    GameObject* coins = ObjectTree::Resolve(root, "Canvas/Lobby/Top/Coins");
-    ASSERT_TRUE(coins);
-    EXPECT_EQ(coins->GetComponent<ResProbe>()->target.get(), ObjectTree::Resolve(coins, "Text"));
-    EXPECT_EQ(ObjectTree::Resolve(root, "Canvas/Lobby")->GetComponent<ResProbe>()->target.get(),
-              ObjectTree::Resolve(coins, "Text"));
+    GameObject* row = ObjectTree::Resolve(root, "Content/Row");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->GetComponent<ResProbe>()->target.get(), ObjectTree::Resolve(row, "Items/Second/Ico"));
+    for (const char* slot : {"Items/First", "Items/Second"})
+        EXPECT_EQ(ObjectTree::Resolve(row, slot)->GetComponent<ResProbe>()->target.get(),
+                  ObjectTree::Resolve(row, std::string(slot) + "/Ico"))
+            << slot;
 }
 
 TEST_F(TemplateTest, EmbeddingAMissingOrSelfEmbeddingTemplateIsAnError) {

@@ -132,22 +132,29 @@ TEST_F(EventRoutingTest, MultiTouchPointersAreIndependentAndPressTintsTheButton)
 }
 
 TEST_F(EventRoutingTest, ContentWiredClickCallsRegisteredMethodsOnly) {
-    auto j = nlohmann::json::parse(
-        R"({"name": "Win", "components": [{"$type": "RectTransform"}, {"$type": "ClickTarget"}],
-      "children": [{"name": "Btn_Ok", "components": [
-        {"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "sizeDelta": [100, 100]},
-        {"$type": "Image", "color": [1, 0, 0, 1]},
-        {"$type": "Button", "onClick": [
-          {"target": {"ref": ""}, "method": "OnTapped", "argument": "ok"},
-          {"target": {"ref": ""}, "method": "NotRegistered"}]}]}]})");
-    FieldReadContext ctx("UI/Win.json");
-    GameObject* win = ObjectTree::Build(j, canvas->transform(), ctx);
-    ASSERT_TRUE(win);
-    EXPECT_TRUE(ctx.Ok()) << (ctx.Errors().empty() ? "" : ctx.Errors()[0]);
-    win->GetComponent<RectTransform>()->Set({0, 0}, {0, 0}, {0, 0}, {1000, 1000}, {0, 0});
-    ScriptedInput::Get().Tap({50, 50});
-    Run(3);
-    EXPECT_EQ(win->GetComponent<ClickTarget>()->got, "ok");
+    // The calls as a list, and as the editor writes an event.
+    for (const char* onClick : {R"([{"target": {"ref": ""}, "method": "OnTapped", "argument": "ok"},
+                                    {"target": {"ref": ""}, "method": "NotRegistered"}])",
+                                R"({"persistentCalls": [{"target": {"ref": ""}, "method": "OnTapped", "argument": "ok"},
+                                    {"target": {"ref": ""}, "method": "NotRegistered"}]})"}) {
+        auto j = nlohmann::json::parse(
+            R"({"name": "Win", "components": [{"$type": "RectTransform"}, {"$type": "ClickTarget"}],
+          "children": [{"name": "Btn_Ok", "components": [
+            {"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "sizeDelta": [100, 100]},
+            {"$type": "Image", "color": [1, 0, 0, 1]},
+            {"$type": "Button"}]}]})");
+        j["children"][0]["components"][2]["onClick"] = nlohmann::json::parse(onClick);
+        FieldReadContext ctx("UI/Win.json");
+        GameObject* win = ObjectTree::Build(j, canvas->transform(), ctx);
+        ASSERT_TRUE(win);
+        EXPECT_TRUE(ctx.Ok()) << (ctx.Errors().empty() ? "" : ctx.Errors()[0]);
+        win->GetComponent<RectTransform>()->Set({0, 0}, {0, 0}, {0, 0}, {1000, 1000}, {0, 0});
+        ScriptedInput::Get().Tap({50, 50});
+        Run(3);
+        EXPECT_EQ(win->GetComponent<ClickTarget>()->got, "ok") << onClick;
+        Destroy(win);
+        Run(1);
+    }
 }
 
 TEST_F(EventRoutingTest, RectMaskClipsPointersAndGivesTheClipRect) {

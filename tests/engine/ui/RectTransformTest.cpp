@@ -80,6 +80,19 @@ TEST_F(RectTransformTest, ReparentingKeepsWorldPlacementOrLocalPlacement) {
     EXPECT_TRUE(Near({w[0].x, w[0].y}, {-290, -290}));
 }
 
+TEST_F(RectTransformTest, AStretchedRectMovedUnderABiggerParentTakesItsChildrenAlong) {
+    // A window built on its own (no parent: a rect of no size), then put on the canvas.
+    auto* window = Rect("window", nullptr, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    auto* close = Rect("close", window, {1, 1}, {1, 1}, {-30, -30}, {144, 144}, {1, 1});
+    auto* title = Rect("title", window, {0.5f, 1}, {0.5f, 1}, {0, -90}, {600, 110});
+    window->SetParent(canvas->transform(), false);
+    Vector3 w[4];
+    close->GetWorldCorners(w);
+    EXPECT_TRUE(Near({w[2].x, w[2].y}, {1050, 1890})) << "the close button in the canvas's top-right corner";
+    title->GetWorldCorners(w);
+    EXPECT_TRUE(Near({w[0].x, w[1].y}, {240, 1885}));
+}
+
 TEST_F(RectTransformTest, TemplatesBuildRectTransformsFromJson) {
     auto j = nlohmann::json::parse(R"({"name": "Panel", "components": [
         {"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0], "sizeDelta": [0, 300],

@@ -39,8 +39,9 @@ struct DataTablesTest : ::testing::Test {
         content.Write("Data/GameConfig.json", R"({"reward_money": 40, "max_energy_amount": 5,
             "delay_to_show_result": 1.2, "keep_playing_cost": [100, 200, 300], "unused": 1})");
         content.Write("Data/RoadMap.json", R"([
-            {"id": 7, "count": 2, "free_id": [6], "free_count": [50]},
-            {"id": 3, "count": 3, "golden_id": [5, 6], "golden_count": [2, 100], "box_tex": "PinkChest"}
+            {"id": 7, "count": 2, "free_id": [6], "free_count": [50], "golden_id": [6], "golden_count": [80]},
+            {"id": 3, "count": 3, "free_id": [5], "free_count": [1], "golden_id": [5, 6], "golden_count": [2, 100],
+             "box_tex": "PinkChest"}
         ])");
         content.Write("Data/Guide.json", R"({"GuideLen": 2,
             "Level0": [{"GroupId": [1, 2], "IsEnd": false}, {"GroupId": [3, 0], "IsEnd": true}]})");
@@ -211,6 +212,57 @@ TEST_F(DataTablesTest, BrokenTablesNameTheirFileAndFieldAndLeaveTheOthersLoaded)
             EXPECT_EQ(store->Get<Guide>()->GuideLen, 3);
         }
     }
+}
+
+// The screens divide by a road-map level's count and read ids with counts pairwise: rows that
+// would make them divide by zero or read past a list are refused, naming the file and row.
+TEST_F(DataTablesTest, RewardRowsTheScreensCannotShowAreRefused) {
+    struct Case {
+        const char* name;
+        const char* file;
+        const char* rows;
+        const char* expected;
+    };
+    const char* road = R"("free_id": [6], "free_count": [40], "golden_id": [6], "golden_count": [100])";
+    const std::string ok = std::string(R"({"count": 1, )") + road + "}";
+    const Case cases[] = {
+        {"count 0", "RoadMap", R"({"count": 0, "free_id": [6], "free_count": [40], "golden_id": [6], "golden_count": [1]})",
+         "Data/RoadMap: $[1]: count is 0"},
+        {"count below 0", "RoadMap", R"({"count": -2, "free_id": [6], "free_count": [4], "golden_id": [6], "golden_count": [1]})",
+         "Data/RoadMap: $[1]: count is -2"},
+        {"no free reward", "RoadMap", R"({"count": 1, "golden_id": [6], "golden_count": [1]})",
+         "Data/RoadMap: $[1]: free_id is empty"},
+        {"no golden reward", "RoadMap", R"({"count": 1, "free_id": [6], "free_count": [1]})",
+         "Data/RoadMap: $[1]: golden_id is empty"},
+        {"free counts short", "RoadMap", R"({"count": 1, "free_id": [6, 11], "free_count": [1], "golden_id": [6], "golden_count": [1]})",
+         "Data/RoadMap: $[1]: free_id has 2 items but free_count has 1"},
+        {"golden counts long", "RoadMap", R"({"count": 1, "free_id": [6], "free_count": [1], "golden_id": [6], "golden_count": [1, 2]})",
+         "Data/RoadMap: $[1]: golden_id has 1 items but golden_count has 2"},
+        {"box counts short", "WinStreak", R"({"prop_id": [6, 11], "prop_count": [100], "boxId": "PinkChest"})",
+         "Data/WinStreak: $[1]: prop_id has 2 items but prop_count has 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ContentRoot root;
+        DataTables::I.reset();
+        DataTables* store = DataTables::Create();
+        root.Write("Data/_Index.json", std::string(R"([{"key": ")") + c.file + R"(", "type": "ScriptRes.Data.)" +
+                                           c.file + R"(", "isArray": true}])");
+        const std::string first = std::string(c.file) == "RoadMap" ? ok : R"({"prop_id": [], "prop_count": []})";
+        root.Write(std::string("Data/") + c.file + ".json", "[" + first + ", " + c.rows + "]");
+        EXPECT_FALSE(store->Load());
+        EXPECT_NE(store->ErrorText().find(c.expected), std::string::npos) << store->ErrorText();
+        EXPECT_FALSE(store->Has(std::string("ScriptRes.Data.") + c.file));
+    }
+    // A box-less rung (both lists empty) and a well-formed level load.
+    test::ContentRoot root;
+    DataTables::I.reset();
+    DataTables* store = DataTables::Create();
+    root.Write("Data/_Index.json", R"([{"key": "RoadMap", "type": "ScriptRes.Data.RoadMap", "isArray": true},
+        {"key": "WinStreak", "type": "ScriptRes.Data.WinStreak", "isArray": true}])");
+    root.Write("Data/RoadMap.json", "[" + ok + "]");
+    root.Write("Data/WinStreak.json", R"([{"prop_id": [], "prop_count": []}, {"prop_id": [6], "prop_count": [100]}])");
+    EXPECT_TRUE(store->Load()) << store->ErrorText();
 }
 
 TEST_F(DataTablesTest, MissingIndexIsReported) {
