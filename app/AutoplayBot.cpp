@@ -2,6 +2,7 @@
 #include "app/AutoplayBot.h"
 
 #include "app/LevelPlan.h"
+#include "app/LobbyAnswers.h"
 #include "app/TapButton.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -150,6 +151,16 @@ void AutoplayBot::AnswerLobby(game::MainMenu& lobby) {
     }
     // Its buttons take clicks once its entrance is over; until then a tap would be dropped.
     if (!lobby.CanClickBtn || !engine::ScriptedInput::Get().idle()) return;
+    // A win-streak window or box reward that opened by itself is closed by its button first.
+    if (const StreakAnswer streak = AnswerStreakWindows(lobby); streak.standing) {
+        if (!streak.tapped.empty()) {
+            lobbyWait_ = 0;
+            started_ += (started_.empty() ? "tapped " : ", ") + streak.tapped;
+        } else if (!streak.error.empty()) {
+            tapError_ = streak.error;
+        }
+        return;
+    }
     engine::Transform* play = lobby.transform()->FindDeep("Btn_Play");
     if (!play || playTapped_) return;
     const TapResult tap = TapObject(play->gameObject(), "MainMenu/Btn_Play");
@@ -157,7 +168,7 @@ void AutoplayBot::AnswerLobby(game::MainMenu& lobby) {
     if (tap) {
         playTapped_ = true;
         lobbyWait_ = 0;
-        started_ = "tapped Btn_Play";
+        started_ += (started_.empty() ? "tapped " : ", ") + std::string("Btn_Play");
     }
 }
 

@@ -14,12 +14,16 @@
 #include "game/framework/PellNotifyMsgHelper.h"
 #include "game/framework/UIManager.h"
 #include "game/gameplay/UILevelNumber.h"
+#include "game/meta/UIRoadMapButton.h"
+#include "game/meta/UIWinStreakButton.h"
 
 namespace game {
 
 GP_REGISTER(MainMenu, "MainMenu", "MainMenu") {
     t.Field("Animation", &MainMenu::Animation);
     t.Field("Level", &MainMenu::Level);
+    t.Field("WinStreakBtn", &MainMenu::WinStreakBtn);
+    t.Field("RoadMapBtn", &MainMenu::RoadMapBtn);
     t.Field("CityBuild", &MainMenu::CityBuild);
     t.Method("OnButtonClick", &MainMenu::OnButtonClick);
 }
@@ -89,6 +93,7 @@ engine::Task MainMenu::Entrance() {
     ButtonHide();
     if (CityBuild) CityBuild->gameObject()->SetActive(false);
     if (VxLerpBase* slide = Animation.get()) co_await slide->AnimationTo(1, kSlideSeconds);
+    OnShowOver();
     if (!isCoinFly) {
         MoneyBarSender::Refresh(true);
     } else {
@@ -108,8 +113,14 @@ void MainMenu::OnCoinOver() {
     ButtonShow(kButtonShowSeconds);
 }
 
+void MainMenu::OnShowOver() {
+    if (UIRoadMapButton* roadMap = RoadMapBtn.get()) roadMap->PlayEffect();
+}
+
 void MainMenu::UpdateInfo() {
     if (UILevelNumber* level = Level.get()) level->Refresh();
+    if (UIWinStreakButton* streak = WinStreakBtn.get()) streak->Refresh();
+    if (UIRoadMapButton* roadMap = RoadMapBtn.get()) roadMap->Refresh();
     EnergyBarSender::Refresh(false);
     if (engine::GameObject* ads = btnAds_.get()) ads->SetActive(!AdsRemoved());
 }

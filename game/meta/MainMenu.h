@@ -13,6 +13,8 @@
 namespace game {
 
 class UILevelNumber;
+class UIRoadMapButton;
+class UIWinStreakButton;
 class VxLerpBase;
 
 /// The lobby: the panel shown between levels over the town, with the next level's number,
@@ -37,6 +39,8 @@ public:
     /// The slide: percent 1 is the lobby in place, 0 slid away.
     engine::Ref<VxLerpBase> Animation;
     engine::Ref<UILevelNumber> Level;
+    engine::Ref<UIWinStreakButton> WinStreakBtn;
+    engine::Ref<UIRoadMapButton> RoadMapBtn;
     /// The city panel that comes in when the lobby slides out for the city.
     engine::Ref<UIBase> CityBuild;
     bool CanClickBtn = true;
@@ -61,6 +65,8 @@ public:
     void OnCoinOver();
     /// Posts "GameCmd_Play": the board shows the level.
     void GamePlay();
+    /// The road-map button's gain effect (nothing calls it: the entrance plays it itself).
+    void OnShowOver();
 
     /// Between the start of the entrance and its end (OnCoinOver).
     bool isEntering() const { return entrance_.IsRunning(); }

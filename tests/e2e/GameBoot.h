@@ -14,6 +14,7 @@
 
 #include "app/AppBoot.h"
 #include "app/AppOptions.h"
+#include "app/LobbyAnswers.h"
 #include "app/TapButton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTree.h"
@@ -131,13 +132,20 @@ public:
     }
 
     /// Presses a control of the lobby by its name ("Btn_Play") as a finger does, once the lobby
-    /// takes clicks (its entrance over) and the control can be tapped. False, with a failure
+    /// takes clicks (its entrance over, a win-streak window that opened by itself closed by
+    /// its buttons) and the control can be tapped. False, with a failure
     /// naming it and why, when it never could be.
     bool TapLobby(std::string_view name, int maxFrames = 600) {
         TapResult tap;
         tap.error = "the lobby is not shown";
         for (int i = 0; i <= maxFrames; ++i) {
             game::MainMenu* lobby = Lobby();
+            // What opens by itself over the lobby (a win-streak box) is closed by its buttons first.
+            if (lobby && lobby->CanClickBtn && gridpark::AnswerStreakWindows(*lobby).standing) {
+                tap.error = "a win-streak window stands over the lobby";
+                Frame();
+                continue;
+            }
             engine::Transform* control = lobby ? lobby->transform()->FindDeep(name) : nullptr;
             if (lobby && lobby->Active() && lobby->CanClickBtn && control && engine::ScriptedInput::Get().idle() &&
                 (tap = gridpark::TapObject(control->gameObject(), name)))
