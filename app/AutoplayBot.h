@@ -29,7 +29,8 @@ class LevelPlan;
 /// move) it stops with a "plan diverged" line naming the move and both views, so every
 /// level it plays also checks the board against the rules. A level outside the tutorial is
 /// started by a tap on the lobby's "Btn_Play" once the lobby takes clicks. Each result window is answered
-/// with the command its button would post. Prints one line per level and quits the run
+/// with the command its button would post; a shop that opens on the way is closed by its
+/// close button. Prints one line per level and quits the run
 /// after `levels` levels, or with a failure when a level outlasts its frame budget or no
 /// input is accepted for `kIdleSeconds` of game time.
 class AutoplayBot : public engine::Component {
@@ -73,6 +74,9 @@ private:
     /// The move tapped last has come to rest: the model plays it too, and both must agree.
     void CheckMove(game::GameController& flow, game::GameManager& board);
     void AnswerResult();
+    /// A shop opened over the level (a pop-up's coins ran short) is closed by a tap on its
+    /// close button: the bot buys nothing. True while a shop is open.
+    bool CloseShop();
     void Diverged(const game::GameManager& board, const std::string& what);
     void Accepted() { idle_ = 0; }
     void Finish(bool ok);

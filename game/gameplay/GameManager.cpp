@@ -252,7 +252,10 @@ void GameManager::ShowGame() {
     SetGrounds(false);
     if (IMainMenu* menu = Menu()) menu->set_Active(false);
     if (GameUI) GameUI->set_Active(!GuideActive());
-    if (auto* ground = GroundGame.get()) ground->FitScreen(ground->AreaW, ground->AreaH, *this);
+    if (auto* ground = GroundGame.get()) {
+        ground->FitScreen(ground->AreaW, ground->AreaH, *this);
+        ground->FitCameraPosition(*this);
+    }
     PellNotifyMsgHelper::Send_OnUICmd("RefreshProp");
     for (const auto& ref : MoveAgents) {
         PoolNode_MoveAgent* agent = ref.get();

@@ -42,7 +42,7 @@ protected:
             go->AddComponent<engine::MeshFilter>()->sharedMesh = engine::Resources::Load<engine::Mesh>("Game/Mesh/Plate");
             go->AddComponent<engine::MeshRenderer>()->sharedMaterials = {
                 engine::Resources::Load<engine::Material>(material)};
-            return go->transform();
+            return go->AddComponent<RoundedRectMesh>();
         };
         config = ground->AddComponent<LevelGroundConfig_Game>();
         config->camera = cam;
