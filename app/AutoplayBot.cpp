@@ -175,6 +175,17 @@ void AutoplayBot::AnswerLobby(game::MainMenu& lobby) {
     }
     // Its buttons take clicks once its entrance is over; until then a tap would be dropped.
     if (!lobby.CanClickBtn || !engine::ScriptedInput::Get().idle()) return;
+    // Without energy the play button opened the pop-up: its video pays one point.
+    if (const StreakAnswer power = AnswerPowerPopUp(videoTapped_); power.standing) {
+        playTapped_ = false;  // the pop-up took the tap: play again once it is gone
+        if (!power.tapped.empty()) {
+            lobbyWait_ = 0;
+            started_ += (started_.empty() ? "tapped " : ", ") + power.tapped;
+        } else if (!power.error.empty()) {
+            tapError_ = power.error;
+        }
+        return;
+    }
     // A win-streak window or box reward that opened by itself is closed by its button first.
     if (const StreakAnswer streak = AnswerStreakWindows(lobby); streak.standing) {
         if (!streak.tapped.empty()) {

@@ -96,6 +96,7 @@ private:
     std::string tapError_;  ///< why the last Press failed, empty after a press
     bool resultSeen_ = false;
     bool playTapped_ = false;  ///< Btn_Play was tapped for the level waiting behind the lobby
+    bool videoTapped_ = false;  ///< the open energy pop-up's video was tapped
     float lobbyWait_ = 0;      ///< game seconds the lobby has stood without the play tap
     std::string started_;      ///< how the level was started, for its line
 };

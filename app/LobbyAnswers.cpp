@@ -6,9 +6,13 @@
 #include "engine/core/ObjectTree.h"
 #include "engine/core/Transform.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/ui/Button.h"
 #include "game/framework/UIManager.h"
 #include "game/meta/MainMenu.h"
+#include "game/meta/UIPowerPopUp.h"
 #include "game/meta/UI_WinStreak_Reward.h"
+#include "game/services/SimulatedAdView.h"
+#include "sdk/ads/SimulatedAdNetwork.h"
 
 namespace gridpark {
 
@@ -45,6 +49,29 @@ StreakAnswer AnswerStreakWindows(game::MainMenu& lobby) {
     auto* reward = panel->gameObject()->GetComponent<game::UI_WinStreak_Reward>();
     if (reward && !reward->CanTouch) return {true, {}, "the box reward panel is opening"};
     return Tap(engine::ObjectTree::Resolve(panel->gameObject(), "Btn_Close"), "UI_WinStreak_Reward/Btn_Close");
+}
+
+StreakAnswer AnswerPowerPopUp(bool& videoTapped) {
+    // The ad the video asked for covers everything: its close is offered after its countdown.
+    auto* network = dynamic_cast<sdk::SimulatedAdNetwork*>(&sdk::AdMediation::Current());
+    if (auto* ad = network ? dynamic_cast<game::SimulatedAdView*>(network->screen()) : nullptr; ad && ad->isOpen()) {
+        engine::Button* close = ad->closeButton();
+        if (!close || !close->gameObject()->activeInHierarchy()) return {true, {}, "the simulated ad plays"};
+        return Tap(close->gameObject(), "SimulatedAd/Btn_Close");
+    }
+    game::UIManager* ui = game::UIManager::instance.get();
+    game::UIRoot* popup = nullptr;
+    if (ui)
+        for (const auto& window : ui->uiList)
+            if (dynamic_cast<game::UIPowerPopUp*>(window.get())) popup = window.get();
+    if (!popup) {
+        videoTapped = false;
+        return {};
+    }
+    if (videoTapped || ui->DisableUITouch()) return {true, {}, "the energy pop-up is opening or paying"};
+    StreakAnswer answer = Tap(engine::ObjectTree::Resolve(popup->gameObject(), "Bg/Btn_Video"), "UIPowerPopUp/Bg/Btn_Video");
+    videoTapped = !answer.tapped.empty();
+    return answer;
 }
 
 }  // namespace gridpark

@@ -20,4 +20,9 @@ struct StreakAnswer {
 /// button of the one standing once it takes taps; one tap at a time.
 StreakAnswer AnswerStreakWindows(game::MainMenu& lobby);
 
+/// Answers the energy pop-up that the play button opens without energy: its video button
+/// once per opening, then the simulated ad's "Close" once it is offered. `videoTapped` keeps
+/// whether this opening's video was tapped.
+StreakAnswer AnswerPowerPopUp(bool& videoTapped);
+
 }  // namespace gridpark

@@ -5,6 +5,9 @@
 
 #include <fstream>
 
+#include <cstdio>
+
+#include "app/AutoplayBot.h"
 #include "engine/core/Time.h"
 #include "engine/input/ScriptedInput.h"
 #include "game/data/GameDefine.h"
@@ -269,6 +272,28 @@ TEST_F(LobbyTest, SettingsOpenedDuringATimerLevelHoldItsCountdown) {
     RunSeconds(3);
     EXPECT_LT(timer->Time(), opened) << "and runs on after they closed";
     EXPECT_LE(opened, before);
+}
+
+// The bot out of energy: the play button opens the pop-up, the bot taps its video and the
+// simulated ad's close, then plays the level it paid for, naming each tap in its line.
+TEST_F(LobbyTest, TheBotPaysForEnergyWithTheVideoAndThenPlays) {
+    Boot();
+    Ads().script.adSeconds = 0.5f;
+    game::GameHelper::UpdatePower(-game::GameDefine::MaxPower(), true);
+    std::FILE* sink = std::tmpfile();
+    ASSERT_TRUE(sink);
+    engine::Ref<AutoplayBot> bot = AutoplayBot::Create(1, sink);
+    ASSERT_TRUE(game_->RunUntil([&] { return !bot || bot->played >= 1 || bot->failed; }, AutoplayBot::kLevelFrameBudget * 2));
+    ASSERT_TRUE(bot);
+    EXPECT_FALSE(bot->failed);
+    std::rewind(sink);
+    std::string line(4096, '\0');
+    line.resize(std::fread(line.data(), 1, line.size(), sink));
+    std::fclose(sink);
+    EXPECT_NE(line.find("win"), std::string::npos) << line;
+    EXPECT_NE(line.find("tapped Btn_Play, UIPowerPopUp/Bg/Btn_Video, SimulatedAd/Btn_Close"), std::string::npos) << line;
+    EXPECT_NE(line.rfind("Btn_Play"), line.find("Btn_Play")) << "played again once energy was paid: " << line;
+    EXPECT_EQ(game::GameDefine::PlayerPower, 1);
 }
 
 }  // namespace

@@ -82,6 +82,8 @@ TEST(ProfileTest, EachLobbyButtonOpensItsWindowAndItsCloseButtonClosesIt) {
         SCOPED_TRACE(c.button);
         // A window another screen brings opens once its template ships.
         if (!fs::exists(fs::path(GRIDPARK_CONTENT_DIR) / "UI" / (std::string(c.window) + ".json"))) continue;
+        // A button its own widget hides (the road map before its season has a level) is not offered.
+        if (!GameBoot::Lobby()->transform()->FindDeep(c.button)->gameObject()->activeInHierarchy()) continue;
         ASSERT_TRUE(game.TapLobby(c.button));
         ASSERT_TRUE(game.RunUntil([&] { return WindowOpen(c.window); }, 120)) << c.window << " never opened";
         game::UIRoot* window = nullptr;
