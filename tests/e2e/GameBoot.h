@@ -213,8 +213,7 @@ private:
         game::GlobalSetting::I.reset();
         game::LevelSetting::I.reset();
         game::GameDefine::ResetToStart();
-        // The simulated ad network outlives a runtime: its loaded units and handlers belong
-        // to the run that made them.
+        // The ad network of the process: a run of its own initialises it and loads its ads.
         if (auto* ads = dynamic_cast<sdk::SimulatedAdNetwork*>(&sdk::AdMediation::Current())) ads->Reset();
     }
 
