@@ -442,9 +442,10 @@ void AutoplayBot::AnswerResult() {
 
 void AutoplayBot::EndResult() {
     const bool won = window_ == game::GameController::kWinWindow;
-    std::fprintf(out, "level %d %s moves %d plan %d frames %d (%s; tapped %s)\n", levelId_, won ? "win" : "fail",
-                 plan_ ? plan_->Played() : 0, plan_ ? plan_->Length() : 0, frames_,
-                 started_.empty() ? "the tutorial shows its board at once" : started_.c_str(), tapped_.c_str());
+    // How a level past the tutorial was started follows ("; lobby: tapped Btn_Play").
+    std::fprintf(out, "level %d %s moves %d plan %d frames %d (tapped %s)%s%s\n", levelId_, won ? "win" : "fail",
+                 plan_ ? plan_->Played() : 0, plan_ ? plan_->Length() : 0, frames_, tapped_.c_str(),
+                 started_.empty() ? "" : "; lobby: ", started_.c_str());
     started_.clear();
     std::fflush(out);
     ++played;
