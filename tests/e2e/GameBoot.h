@@ -31,8 +31,8 @@
 #include "game/gameplay/GameController.h"
 #include "game/framework/UIManager.h"
 #include "game/gameplay/GameManager.h"
-#include "game/meta/UILoading.h"
 #include "game/meta/MainMenu.h"
+#include "game/meta/UILoading.h"
 #include "sdk/ads/SimulatedAdNetwork.h"
 
 namespace gridpark::e2e {
@@ -204,17 +204,17 @@ public:
     }
     static game::GameManager* Board() { return Find<game::GameManager>("Board"); }
     static game::GameController* Controller() { return Find<game::GameController>("Controller"); }
+    /// The lobby of the "Game" scene, null before it stands.
+    static game::MainMenu* Lobby() {
+        game::GameManager* board = Board();
+        return board ? dynamic_cast<game::MainMenu*>(board->MainMenuUI.get()) : nullptr;
+    }
     /// True while the start-up loading window covers the screen (and takes every tap).
     static bool LoadingOpen() {
         if (!game::UIManager::instance) return false;
         for (const auto& window : game::UIManager::instance->uiList)
             if (dynamic_cast<game::UILoading*>(window.get())) return true;
         return false;
-    }
-    /// The lobby of the "Game" scene, null before it stands.
-    static game::MainMenu* Lobby() {
-        game::GameManager* board = Board();
-        return board ? dynamic_cast<game::MainMenu*>(board->MainMenuUI.get()) : nullptr;
     }
 
 private:
