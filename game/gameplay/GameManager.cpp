@@ -68,7 +68,8 @@ void GameManager::Start() {
         subscribed_ = true;
     }
     if (GridSearch.PoolLeft() == 0) GridSearch.Init(LevelGridSearch::kPoolCount);
-    SetGrounds(true);
+    // A level laid out before this first frame has already chosen its ground.
+    if (!levelData) SetGrounds(true);
 }
 
 void GameManager::OnDestroy() {
