@@ -26,6 +26,8 @@ namespace game {
 
 class GameGuideLayer;
 class GameUIBase;
+class PropManager;
+class UIPropButton;
 struct NotifyEvent;
 
 /// The board controller of the game scene: lays out a level record with pooled pieces,
@@ -33,9 +35,8 @@ struct NotifyEvent;
 /// and "GameOver" on the game channel.
 ///
 /// Every piece comes from the pools by its path; a pool that has none left gives a board
-/// without that piece, never a crash. The lobby menu and the props on the board are not
-/// driven from here: ShowGame fits the ground and shows the HUD and the hints, and a tap on
-/// a car with a prop armed is consumed and disarms it.
+/// without that piece, never a crash. A tap on a car with a prop armed hands the car to the
+/// prop manager; ShowGame fits the ground and shows the HUD and the hints.
 class GameManager : public engine::Component {
     GP_OBJECT(GameManager, engine::Component)
 
@@ -58,6 +59,7 @@ public:
     Vector2Int SelectPos{-1, -1};
     bool isLevelLock = false;
     engine::Ref<GameUIBase> GameUI;
+    engine::Ref<PropManager> propManager;
     bool IsPropUsing = false;
     int PropId = -1;
     engine::Ref<LevelGroundConfig_Game> GroundGame;
@@ -88,8 +90,9 @@ public:
     void Replay();
     void RemoveLevel();
     void OnGameEvent(const NotifyEvent& e);
-    /// The time prop: adds the seconds (the fly-in lives with the prop buttons).
-    void TimeAddWithAnimation(int seconds);
+    /// The time prop: the countdown pauses while the button's grey picture flies to the
+    /// timer's clock, then resumes and gets the seconds. A level on moves keeps them at once.
+    void TimeAddWithAnimation(int seconds, UIPropButton* button = nullptr);
 
     // Taps and moves.
     void OnTouchBegin(const engine::Vector3& screen);
