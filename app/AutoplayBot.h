@@ -27,7 +27,10 @@ class LevelPlan;
 /// part (a car refused or landing elsewhere, a bomb going off, a win or fail at the wrong
 /// move) it stops with a "plan diverged" line naming the move and both views, so every
 /// level it plays also checks the board against the rules. Each result window is answered
-/// with the command its button would post. Prints one line per level and quits the run
+/// with the command its button would post. Once a run, in a level past the tutorial without
+/// bombs or keys, it uses the drone: a tap on the HUD's drone button, then one on a car away
+/// from home; once the flights are over it asks the solver for a new plan from the board as
+/// it stands and plays on (the level's line names the drone's car). Prints one line per level and quits the run
 /// after `levels` levels, or with a failure when a level outlasts its frame budget or no
 /// input is accepted for `kIdleSeconds` of game time.
 class AutoplayBot : public engine::Component {
@@ -62,7 +65,7 @@ private:
     bool CancelStoreSheet();
     enum class Phase { WaitBoard, Play, Result };
     /// Where the current move stands: the car to tap, its selection to see, its drive to end.
-    enum class Step { TapCar, Select, Drive };
+    enum class Step { TapCar, Select, Drive, DroneButton, DroneCar, DroneFly };
 
     void BeginLevel(game::GameController& flow, game::GameManager& board);
     void PlayStep(game::GameController& flow, game::GameManager& board);
@@ -70,6 +73,13 @@ private:
     void CheckMove(game::GameController& flow, game::GameManager& board);
     void AnswerResult();
     void Diverged(const game::GameManager& board, const std::string& what);
+    /// The drone is worth a try now: past the tutorial and the level's first move, two moves
+    /// or more to go, no bombs or keys (the new plan starts from car cells and moves only),
+    /// a drone in stock. Picks the car to fly.
+    bool WantsDrone(const game::GameManager& board);
+    /// The drone's steps: its button, the car, the flights; then the new plan.
+    void DroneStep(game::GameManager& board);
+    void Replan(const game::GameManager& board);
     void Accepted() { idle_ = 0; }
     void Finish(bool ok);
 
@@ -87,6 +97,10 @@ private:
     std::string window_, reason_;
     std::string tapError_;  ///< why the last Press failed, empty after a press
     bool resultSeen_ = false;
+    bool droneUsed_ = false;     ///< once a run
+    int droneCar_ = -1;          ///< the record's car the drone carries
+    int movesBefore_ = 0;        ///< moves played on earlier plans of this level
+    std::string droneNote_;      ///< for the level's line
 };
 
 }  // namespace gridpark
