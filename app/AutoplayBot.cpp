@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "game/data/LevelSetting.h"
 #include "game/framework/NotifacitionManager.h"
+#include "game/framework/UIManager.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameManager.h"
 #include "game/data/GlobalSetting.h"
@@ -56,6 +57,9 @@ void TapCell(const game::GameManager& board, game::Vector2Int cell) {
     engine::ScriptedInput::Get().Tap({p.x, p.y});
 }
 
+/// The shop's close button, inside its window.
+constexpr const char* kShopClose = "Bg/Btn_Close";
+
 std::string Cell(game::Vector2Int p) {
     return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
 }
@@ -91,8 +95,9 @@ void AutoplayBot::Update() {
     if (CancelStoreSheet()) return;
     game::GameController* flow = FindInGame<game::GameController>("Controller");
     game::GameManager* board = FindInGame<game::GameManager>("Board");
+    const bool shop = CloseShop();
     if (phase_ == Phase::WaitBoard) {
-        if (flow && board && !flow->LevelLock && board->levelData && board->camera) BeginLevel(*flow, *board);
+        if (!shop && flow && board && !flow->LevelLock && board->levelData && board->camera) BeginLevel(*flow, *board);
         return;
     }
     ++frames_;
@@ -112,8 +117,27 @@ void AutoplayBot::Update() {
         Finish(false);
         return;
     }
+    if (shop) return;
     if (phase_ == Phase::Play) PlayStep(*flow, *board);
     if (phase_ == Phase::Result && resultSeen_) AnswerResult();
+}
+
+bool AutoplayBot::CloseShop() {
+    game::UIManager* ui = game::UIManager::instance.get();
+    if (!ui) return false;
+    game::UIRoot* shop = nullptr;
+    for (const auto& w : ui->uiList)
+        if (w && w->GetType().name == "UIShop") shop = w.get();
+    if (!shop) return false;
+    // One tap at a time; while the shop still opens or already closes, its cover takes the
+    // tap and the next frame tries again.
+    if (!engine::ScriptedInput::Get().idle()) return true;
+    engine::GameObject* close = engine::ObjectTree::Resolve(shop->gameObject(), kShopClose);
+    const TapResult tap = close ? TapObject(close, "UIShop/Bg/Btn_Close")
+                                : TapResult{false, "UIShop has no Bg/Btn_Close", {}};
+    tapError_ = tap ? std::string() : tap.error;
+    if (tap) Accepted();
+    return true;
 }
 
 bool AutoplayBot::CancelStoreSheet() {

@@ -27,10 +27,11 @@ class LevelPlan;
 /// part (a car refused or landing elsewhere, a bomb going off, a win or fail at the wrong
 /// move) it stops with a "plan diverged" line naming the move and both views, so every
 /// level it plays also checks the board against the rules. Each result window is answered
-/// with the command its button would post. Once a run, in a level past the tutorial without
-/// bombs or keys, it uses the drone: a tap on the HUD's drone button, then one on a car away
-/// from home; once the flights are over it asks the solver for a new plan from the board as
-/// it stands and plays on (the level's line names the drone's car). Prints one line per level and quits the run
+/// with the command its button would post; a shop that opens on the way is closed by its
+/// close button. Once a run, in a level past the tutorial without bombs or keys, it uses the
+/// drone: a tap on the HUD's drone button, then one on a car away from home; once the flights
+/// are over it asks the solver for a new plan from the board as it stands and plays on (the
+/// level's line names the drone's car). Prints one line per level and quits the run
 /// after `levels` levels, or with a failure when a level outlasts its frame budget or no
 /// input is accepted for `kIdleSeconds` of game time.
 class AutoplayBot : public engine::Component {
@@ -72,6 +73,9 @@ private:
     /// The move tapped last has come to rest: the model plays it too, and both must agree.
     void CheckMove(game::GameController& flow, game::GameManager& board);
     void AnswerResult();
+    /// A shop opened over the level (a pop-up's coins ran short) is closed by a tap on its
+    /// close button: the bot buys nothing. True while a shop is open.
+    bool CloseShop();
     void Diverged(const game::GameManager& board, const std::string& what);
     /// The drone is worth a try now: past the tutorial and the level's first move, two moves
     /// or more to go, no bombs or keys (the new plan starts from car cells and moves only),

@@ -151,7 +151,8 @@ bool Graphic::Raycast(const Vector2& screenPoint) const {
     if (GetClipRect(clip) && !(screenPoint.x >= clip.xMin() && screenPoint.x <= clip.xMax() &&
                                screenPoint.y >= clip.yMin() && screenPoint.y <= clip.yMax()))
         return false;
-    Vector2 p = rt->WorldToLocal(screenPoint);
+    Vector2 p;
+    if (!rt->TryWorldToLocal(screenPoint, p)) return false;  // scaled to nothing: not there to hit
     Rect r = rt->rect();
     return p.x >= r.xMin() + raycastPadding.x && p.x <= r.xMax() - raycastPadding.z &&
            p.y >= r.yMin() + raycastPadding.y && p.y <= r.yMax() - raycastPadding.w;

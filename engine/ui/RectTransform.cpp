@@ -171,17 +171,29 @@ void RectTransform::GetWorldCorners(Vector3 c[4]) const {
     for (int i = 0; i < 4; ++i) c[i] = m.MultiplyPoint3x4(c[i]);
 }
 
+bool RectTransform::TryWorldToLocal(const Vector2& world, Vector2& local) const {
+    // The view ray (along z) meets the rect's plane where origin + lx * X + ly * Y covers the
+    // point in x and y: a 2x2 system over the plane's axes, so tilted rects work too. A rect
+    // squashed to a line or a point on screen (a zero scale, edge-on) has no solution; the
+    // full inverse of such a transform is singular and would put every point at the origin.
+    const Matrix4x4 m = localToWorldMatrix();
+    const Vector3 o = m.MultiplyPoint3x4({0, 0, 0});
+    const Vector3 x = m.MultiplyVector({1, 0, 0}), y = m.MultiplyVector({0, 1, 0});
+    const float det = x.x * y.y - x.y * y.x;
+    if (!(Mathf::Abs(det) > 1e-12f)) return false;
+    const float dx = world.x - o.x, dy = world.y - o.y;
+    local = {(dx * y.y - dy * y.x) / det, (x.x * dy - x.y * dx) / det};
+    return true;
+}
+
 Vector2 RectTransform::WorldToLocal(const Vector2& world) const {
-    // Intersect the view ray (along z) with the rect's plane, so tilted rects work too.
-    Matrix4x4 inv = worldToLocalMatrix();
-    Vector3 a = inv.MultiplyPoint3x4({world.x, world.y, 0});
-    Vector3 dir = inv.MultiplyVector({0, 0, 1});
-    if (Mathf::Abs(dir.z) > 1e-6f) a = a - dir * (a.z / dir.z);
-    return {a.x, a.y};
+    Vector2 local;
+    return TryWorldToLocal(world, local) ? local : Vector2{};
 }
 
 bool RectTransform::ContainsWorldPoint(const Vector2& world) const {
-    Vector2 p = WorldToLocal(world);
+    Vector2 p;
+    if (!TryWorldToLocal(world, p)) return false;
     Rect r = rect();
     return p.x >= r.xMin() && p.x <= r.xMax() && p.y >= r.yMin() && p.y <= r.yMax();
 }

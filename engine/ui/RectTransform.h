@@ -54,9 +54,13 @@ public:
     /// Corners in local / world space: bottom-left, top-left, top-right, bottom-right.
     void GetLocalCorners(Vector3 corners[4]) const;
     void GetWorldCorners(Vector3 corners[4]) const;
-    /// Whether a world point (z ignored) falls into the rect, in the rect's plane.
+    /// Whether a world point (z ignored) falls into the rect, in the rect's plane. A rect
+    /// flat on screen (a zero scale) contains none.
     bool ContainsWorldPoint(const Vector2& world) const;
-    /// A world point (z ignored) in this rect's local space.
+    /// A world point (z ignored) in this rect's local space; false, leaving `local` alone,
+    /// when the rect is flat on screen.
+    bool TryWorldToLocal(const Vector2& world, Vector2& local) const;
+    /// A world point (z ignored) in this rect's local space; the origin for a flat rect.
     Vector2 WorldToLocal(const Vector2& world) const;
 
     /// Re-applies the placement to this rect and every child (after fields were set directly).

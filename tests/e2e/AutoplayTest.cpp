@@ -17,6 +17,7 @@
 #include "game/data/GameDefine.h"
 #include "game/data/LevelSetting.h"
 #include "game/foundation/VxTouchHelper.h"
+#include "game/framework/UIManager.h"
 #include "game/gameplay/PoolNode_MoveAgent.h"
 #include "tests/e2e/GameBoot.h"
 
@@ -219,6 +220,17 @@ TEST(AutoplayTest, ABoardThatTakesNoTapsEndsTheRunAfterTenSecondsOfGameTime) {
     EXPECT_NE(run.out.find("level 3: no input accepted for 10 s of game time"), std::string::npos) << run.out;
     EXPECT_LT(run.frames, static_cast<int>(60 * (AutoplayBot::kIdleSeconds + 1)))
         << "long before the frame budget";
+}
+
+TEST(AutoplayTest, AShopOpenedOverTheLevelIsClosedByItsButtonAndTheLevelWon) {
+    // As a pop-up does when the coins run short: the shop's dim covers the board until the
+    // bot taps the shop's close button.
+    const InProcessRun run = PlayWithMeddling(3, [](game::GameManager&, const LevelPlan&) {
+        game::UIManager::instance->OpenUI(std::string("UIShop"), {}, true);
+        ASSERT_TRUE(game::UIManager::instance->isExist("UIShop"));
+    });
+    EXPECT_FALSE(run.failed) << run.out;
+    EXPECT_NE(run.out.find("level 3 win moves "), std::string::npos) << run.out;
 }
 
 }  // namespace

@@ -28,10 +28,13 @@
 #include "game/meta/UIShop_GiftView.h"
 #include "game/meta/UIShop_GiftViewItem.h"
 #include "game/services/SimulatedAdView.h"
+#include "game/services/SimulatedStoreView.h"
+#include "game/ui/CurrencyBar.h"
 #include "game/ui/UIStatusImage.h"
 #include "game/ui/VxTextNumber.h"
 #include "game/foundation/VxLerpBase.h"
 #include "sdk/ads/SimulatedAdNetwork.h"
+#include "sdk/store/SimulatedStore.h"
 #include "tests/e2e/GameBoot.h"
 
 namespace gridpark::e2e {
@@ -102,6 +105,21 @@ RectPixels Inspect(engine::GameObject* go, std::array<int, 3> colour = {0, 0, 0}
 
 engine::GameObject* Child(game::UIRoot* window, const std::string& path) {
     return engine::ObjectTree::Resolve(window->gameObject(), path);
+}
+
+/// A finger drags the shop's list up until it stands at its end; `each` runs after every frame.
+template <class F>
+void ScrollToEnd(GameBoot& game, game::UIShop* shop, F each) {
+    engine::GameObject* scroll = Child(shop, "Bg/Scroll");
+    for (int i = 0; i < 12 && shop->GiftView->Percent() > 0.001f; ++i) {
+        TapResult at = TapPointOf(scroll, "Bg/Scroll");
+        ASSERT_TRUE(at) << at.error;
+        engine::ScriptedInput::Get().Drag(at.point, {at.point.x, at.point.y + 400}, 10);
+        for (int f = 0; f < 40; ++f) {
+            game.Frame();
+            each();
+        }
+    }
 }
 
 TEST(ShopAndWheelTest, ScreenshotsShowThePricesTheSlotLabelsAndTheTip) {
@@ -185,23 +203,84 @@ TEST(ShopAndWheelTest, EveryShopRowIsDrawnOnTheWayToTheLast) {
         }
     };
     check();
-    // A finger drags the list up until it stands at its end.
-    engine::GameObject* scroll = Child(shop, "Bg/Scroll");
-    for (int i = 0; i < 12 && list->Percent() > 0.001f; ++i) {
-        TapResult at = TapPointOf(scroll, "Bg/Scroll");
-        ASSERT_TRUE(at) << at.error;
-        engine::ScriptedInput::Get().Drag(at.point, {at.point.x, at.point.y + 400}, 10);
-        for (int f = 0; f < 40; ++f) {
-            game.Frame();
-            check();
-        }
-    }
+    ScrollToEnd(game, shop, check);
     EXPECT_LT(list->Percent(), 0.001f) << "at the last row";
     EXPECT_EQ(drawn.size(), 8u) << "every row was drawn on the way";
     auto* last = dynamic_cast<game::UIShop_GiftViewItem*>(list->ItemList[7]->BindItem());
     ASSERT_TRUE(last && last->data);
     EXPECT_EQ(last->data->iap_product.size(), 3u) << "the coin packs close the list";
+    // Opened again, the shop starts at its first row.
+    shop->Close();
+    ASSERT_TRUE(game.RunUntil([] { return !game::UIManager::instance->isExist("UIShop"); }, 60));
+    shop = Open<game::UIShop>(game);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_GT(shop->GiftView->Percent(), 0.999f) << "back at the top";
+    auto* first = dynamic_cast<game::UIShop_GiftViewItem*>(shop->GiftView->ItemList[0]->BindItem());
+    ASSERT_TRUE(first && first->data) << "the first row drawn";
+    EXPECT_EQ(first->data->prefab_type, "TITLE");
     game.Stop();
+    fs::remove_all(data);
+}
+
+TEST(ShopAndWheelTest, ACoinPackBoughtByTapsIsOnScreenAndKeptOverARestart) {
+    const fs::path data = TempFolder("data");
+    AppOptions options;
+    options.dataDir = data.string();
+    int coins = 0;
+    {
+        GameBoot game(options);
+        ASSERT_TRUE(BootToBoard(game));
+        game::UIShop* shop = Open<game::UIShop>(game);
+        ASSERT_NE(shop, nullptr);
+        ScrollToEnd(game, shop, [] {});
+        // The coin packs' row, drawn at the end of the list with the store's prices on it.
+        game::UIShop_GiftViewItem* packs = nullptr;
+        ASSERT_TRUE(game.RunUntil(
+            [&] {
+                for (const auto* row : shop->GiftView->ActiveItems)
+                    if (auto* view = dynamic_cast<game::UIShop_GiftViewItem*>(row->BindItem());
+                        view && view->data && view->data->id == 4)
+                        packs = view;
+                return packs && packs->Button_IAPPrice[1]->text().rfind("$", 0) == 0;
+            },
+            60 * 20))
+            << "the coin packs, priced";
+        const int before = game::GameDefine::money;
+        ASSERT_EQ(before, 0) << "a new player";
+        engine::GameObject* second = packs->Button_IAPPrice[1]->transform()->parent()->gameObject();
+        TapResult tap;
+        ASSERT_TRUE(game.RunUntil([&] { return engine::ScriptedInput::Get().idle() && (tap = TapObject(second, "Btn_Buy1")); }, 60))
+            << tap.error;
+        // The store asks on its sheet for the product of that button.
+        auto* sheet = dynamic_cast<game::SimulatedStoreView*>(sdk::SimulatedStore::Get().sheet());
+        ASSERT_TRUE(sheet);
+        ASSERT_TRUE(game.RunUntil([&] { return sheet->isOpen(); }, 120)) << "the store's sheet";
+        ASSERT_NE(sdk::SimulatedStore::Get().sheetRequest(), nullptr);
+        EXPECT_NE(sdk::SimulatedStore::Get().sheetRequest()->productId.find("coins_medium"), std::string::npos)
+            << sdk::SimulatedStore::Get().sheetRequest()->productId;
+        ASSERT_TRUE(game.RunUntil(
+            [&] {
+                return engine::ScriptedInput::Get().idle() && sheet->confirmButton() &&
+                       (tap = TapObject(sheet->confirmButton()->gameObject(), "Buy"));
+            },
+            120))
+            << tap.error;
+        ASSERT_TRUE(game.RunUntil([&] { return game::GameDefine::money == before + 1500; }, 60 * 10))
+            << "the pack's 1500 coins granted; " << game::GameDefine::money;
+        // The shop's own coin bar counts up to them.
+        auto* bar = Child(shop, "Bg/MoneyBar")->GetComponent<game::CurrencyBar>();
+        ASSERT_TRUE(bar);
+        EXPECT_TRUE(game.RunUntil([&] { return bar->shownNumber() == 1500 && !bar->counting(); }, 60 * 5))
+            << bar->shownNumber();
+        EXPECT_EQ(bar->money->text(), "1.5K");
+        coins = game::GameDefine::money;
+        game.RunUntil([] { return false; }, 30);
+    }  // killed: no saving on the way out
+    {
+        GameBoot game(options);
+        ASSERT_TRUE(BootToBoard(game));
+        EXPECT_EQ(game::GameDefine::money, coins) << "the coins kept over a restart";
+    }
     fs::remove_all(data);
 }
 

@@ -97,6 +97,27 @@ TEST_F(EventRoutingTest, BlockingCanvasGroupAndDisabledButtons) {
     EXPECT_TRUE(clicks.empty());
 }
 
+TEST_F(EventRoutingTest, AButtonScaledToNothingTakesNoTapAnywhere) {
+    // A list keeps its spare rows active at a zero scale: their buttons must not catch the
+    // taps meant for what is drawn, wherever the tap lands.
+    MakeButton("Btn_Shown", {100, 100}, {200, 200});
+    auto* spare = Rect("SpareRow", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1080, 400});
+    MakeButton("Btn_Spare", {0, 0}, {1080, 400}, spare->transform());
+    spare->transform()->set_localScale(Vector3::Zero());
+    ScriptedInput::Get().Tap({150, 150});
+    Run(3);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Btn_Shown"});
+    clicks.clear();
+    ScriptedInput::Get().Tap({540, 960});  // where the spare row collapsed
+    Run(3);
+    EXPECT_TRUE(clicks.empty());
+    // Flat in depth only, a rect still shows on screen and takes its taps.
+    spare->transform()->set_localScale({1, 1, 0});
+    ScriptedInput::Get().Tap({540, 960});
+    Run(3);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Btn_Spare"});
+}
+
 TEST_F(EventRoutingTest, DragVersusClick) {
     auto* area = Rect("Area", nullptr, {0, 0}, {0, 0}, {0, 0}, {600, 600}, {0, 0});
     area->gameObject()->AddComponent<Image>();
