@@ -294,12 +294,17 @@ void AutoplayBot::DroneStep(game::GameManager& board) {
             TapResult tap = button ? TapObject(button->gameObject(), kDroneButton)
                                    : TapResult{false, std::string(kDroneButton) + " is gone", {}};
             tapError_ = tap ? std::string() : tap.error;
-            if (tap) step_ = Step::DroneCar;
+            if (tap) {
+                step_ = Step::DroneCar;
+                droneWait_ = 0;
+            }
             return;
         }
         case Step::DroneCar:
             if (!board.IsPropUsing) {
-                // The press did not arm it (no stock, an ad, a window): play on without it.
+                // The click lands a frame or two after the press; one that does not arm it
+                // (no stock, an ad, a window) leaves the bot playing on without the drone.
+                if (++droneWait_ < kDroneArmFrames) return;
                 droneUsed_ = true;
                 step_ = Step::TapCar;
                 return;

@@ -103,6 +103,8 @@ private:
     bool resultSeen_ = false;
     bool droneUsed_ = false;     ///< once a run
     int droneCar_ = -1;          ///< the record's car the drone carries
+    int droneWait_ = 0;          ///< frames since the drone button's press
+    static constexpr int kDroneArmFrames = 30;
     int movesBefore_ = 0;        ///< moves played on earlier plans of this level
     std::string droneNote_;      ///< for the level's line
 };
