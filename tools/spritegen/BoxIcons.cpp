@@ -4,24 +4,13 @@
 #include <cmath>
 
 #include "tools/spritegen/Icons.h"
+#include "tools/spritegen/Palette.h"
 
 namespace spritegen {
 
 namespace {
 
-const Rgba kGold = Rgba::Hex(0xFFC83D);
-const Rgba kGoldDark = Rgba::Hex(0xD9961A);
-const Rgba kGoldLight = Rgba::Hex(0xFFE38A);
-const Rgba kPink = Rgba::Hex(0xCC79A7);
-const Rgba kSky = Rgba::Hex(0x56B4E9);
-const Rgba kBlue = Rgba::Hex(0x0072B2);
-const Rgba kGreen = Rgba::Hex(0x009E73);
 const Rgba kLime = Rgba::Hex(0xC2F533);
-const Rgba kOrange = Rgba::Hex(0xE69F00);
-const Rgba kRed = Rgba::Hex(0xD55E00);
-const Rgba kWhite = Rgba::Hex(0xFFFFFF);
-const Rgba kGrey = Rgba::Hex(0x8A93A8);
-const Rgba kNight = Rgba::Hex(0x2B2F48);
 
 /// A chest of `body` colour: a box, a domed lid, gold bands and a lock plate.
 void Chest(Painter& p, Rgba body, Rgba band) {
@@ -33,7 +22,7 @@ void Chest(Painter& p, Rgba body, Rgba band) {
     p.Fill(Circle({80, 82}, 4), kNight);
 }
 
-void PinkChest(Painter& p) { Chest(p, kPink, kGold); }
+void PinkChest(Painter& p) { Chest(p, kPurple, kGold); }
 void GoldChest(Painter& p) { Chest(p, kGold, kGoldDark.Shade(-0.2f)); }
 
 /// A gift box: a cube with a ribbon and a bow.

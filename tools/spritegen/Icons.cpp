@@ -1,4 +1,5 @@
 #include "tools/spritegen/Icons.h"
+#include "tools/spritegen/Palette.h"
 
 #include <cmath>
 #include <utility>
@@ -7,23 +8,6 @@ namespace spritegen {
 
 namespace {
 
-// The palette of LOOK.md: gold for coins and bought things, the colour-blind-safe hues for
-// everything else.
-const Rgba kGold = Rgba::Hex(0xFFC83D);
-const Rgba kGoldDark = Rgba::Hex(0xD9961A);
-const Rgba kGoldLight = Rgba::Hex(0xFFE38A);
-const Rgba kOrange = Rgba::Hex(0xE69F00);
-const Rgba kSky = Rgba::Hex(0x56B4E9);
-const Rgba kGreen = Rgba::Hex(0x009E73);
-const Rgba kYellow = Rgba::Hex(0xF0E442);
-const Rgba kBlue = Rgba::Hex(0x0072B2);
-const Rgba kRed = Rgba::Hex(0xD55E00);
-const Rgba kPurple = Rgba::Hex(0xCC79A7);
-const Rgba kWhite = Rgba::Hex(0xFFFFFF);
-const Rgba kGrey = Rgba::Hex(0x8A93A8);
-const Rgba kNight = Rgba::Hex(0x2B2F48);
-
-constexpr float kPi = 3.14159265f;
 
 // --- Coins ---
 

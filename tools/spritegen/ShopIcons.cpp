@@ -4,21 +4,14 @@
 #include <cmath>
 
 #include "tools/spritegen/Icons.h"
+#include "tools/spritegen/Palette.h"
 #include "tools/spritegen/TextShape.h"
 
 namespace spritegen {
 
 namespace {
 
-const Rgba kGold = Rgba::Hex(0xFFC83D);
-const Rgba kGoldDark = Rgba::Hex(0xD9961A);
-const Rgba kGoldLight = Rgba::Hex(0xFFE38A);
-const Rgba kOrange = Rgba::Hex(0xE69F00);
-const Rgba kRed = Rgba::Hex(0xD55E00);
-const Rgba kWhite = Rgba::Hex(0xFFFFFF);
 const Rgba kBlueGrey = Rgba::Hex(0x6B7A99);
-
-constexpr float kPi = 3.14159265f;
 
 /// The wheel's slice colours, light enough for the night-blue labels on them.
 const Rgba kSlices[] = {Rgba::Hex(0xFFE38A), Rgba::Hex(0x9FD3F2), Rgba::Hex(0xFFC27A), Rgba::Hex(0x8FDCC4)};
