@@ -58,6 +58,8 @@ engine::Vector3 PropLogic_UAV::GetNearPosition(const engine::Vector3& position, 
 }
 
 PropLogic* PropLogic_UAV::Begin(PoolNode_MoveAgent& agent) {
+    // Out of the pool: shown and drawn again.
+    gameObject()->SetActive(true);
     Target = &agent;
     engine::Transform* t = Mover();
     t->set_localScale(engine::Vector3::One() * kStartScale);
@@ -90,6 +92,7 @@ engine::Task PropLogic_UAV::FlyRoutine(int type, Vector2Int destination) {
     GameManager* board = agent ? agent->manager : nullptr;
     if (!agent || !board) {
         Park();
+        gameObject()->SetActive(false);
         co_return;
     }
     engine::Transform* t = Mover();
@@ -130,6 +133,8 @@ engine::Task PropLogic_UAV::FlyRoutine(int type, Vector2Int destination) {
     Park();
     board->OnMoveEnd(nullptr);
     if (board->GameUI && !(manager && manager->AnyFlight())) board->GameUI->isDisableButton = false;
+    // Last: a parked drone is neither drawn nor animated, and this ends the flight's task.
+    gameObject()->SetActive(false);
 }
 
 void PropLogic_UAV::Park() {
@@ -150,6 +155,7 @@ void PropLogic_UAV::OnRemoveLevel() {
     }
     Target.reset();
     Park();
+    gameObject()->SetActive(false);
 }
 
 }  // namespace game

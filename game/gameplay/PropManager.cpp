@@ -32,6 +32,7 @@ void PropManager::Init(GameManager& board) {
         if (auto* drone = child->gameObject()->GetComponent<PropLogic_UAV>()) {
             drone->Init(*this);
             propUAVList.Add(drone);
+            child->gameObject()->SetActive(false);  // parked drones are not drawn
         }
     if (UIPropManager* hud = uIPropManager.get()) {
         hud->SetBoard(&board);

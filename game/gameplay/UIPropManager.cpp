@@ -46,6 +46,8 @@ void UIPropManager::Awake() {
     subscribed_ = true;
     for (const auto& bubble : PropTipDesc)
         if (bubble) bubble->set_localScale(engine::Vector3::Zero());
+    // The tip waits hidden until a prop is armed.
+    if (TipAni) TipAni->SetInterpolation(0);
 }
 
 void UIPropManager::OnDestroy() {
