@@ -194,7 +194,14 @@ void UIRenderSystem::Append(Graphic* g) {
         Vector3 corners[4];
         if (auto* rt = g->rectTransform()) {
             rt->GetWorldCorners(corners);
-            Rect bounds = Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+            // Over all four corners: a turned rect's first and third corners need not be its
+            // lowest and highest (a quarter turn swaps them), and the mask would cull it.
+            float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
+            for (const Vector3& c : corners) {
+                x0 = std::min(x0, c.x), y0 = std::min(y0, c.y);
+                x1 = std::max(x1, c.x), y1 = std::max(y1, c.y);
+            }
+            Rect bounds = Rect::MinMaxRect(x0, y0, x1, y1);
             if (bounds.xMax() <= clip.xMin() || bounds.xMin() >= clip.xMax() || bounds.yMax() <= clip.yMin() ||
                 bounds.yMin() >= clip.yMax()) {
                 ++frame_.culled;
