@@ -170,7 +170,14 @@ void UIRenderSystem::Append(Graphic* g) {
     const UIMesh& mesh = g->mesh();
     const UIMesh* second = g->secondaryMesh();
     const bool hasSecond = second && !second->indices.empty();
-    if (!g->isActiveAndEnabled() || (mesh.indices.empty() && !hasSecond)) return;
+    if (!g->isActiveAndEnabled()) return;
+    // A clear mesh under the plain material draws nothing; other materials may draw from
+    // more than the vertex colour, so they keep their draw.
+    const bool hasFirst = !mesh.indices.empty() && !(g->meshSeeThrough() && !g->materialForRendering());
+    if (!hasFirst && !hasSecond) {
+        if (!mesh.indices.empty()) ++frame_.culled;
+        return;
+    }
     // Siblings share their groups' alpha and their masks: look them up once per parent
     // (graphics with a group or mask of their own are looked up alone).
     GameObject* go = g->gameObject();
@@ -214,7 +221,7 @@ void UIRenderSystem::Append(Graphic* g) {
     if (!material) material = DefaultMaterial();
     std::shared_ptr<Texture> texture = g->mainTexture();
     const Color multiply{tint.r, tint.g, tint.b, tint.a * alpha};
-    if (!mesh.indices.empty()) AppendMesh(g, mesh, material, texture.get(), multiply, clipped ? &clip : nullptr);
+    if (hasFirst) AppendMesh(g, mesh, material, texture.get(), multiply, clipped ? &clip : nullptr);
     // The second mesh (a text's inline sprites) draws over the first with the plain UI
     // material on its own texture.
     if (hasSecond) {

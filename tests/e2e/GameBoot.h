@@ -28,7 +28,9 @@
 #include "game/data/GlobalSetting.h"
 #include "game/data/LevelSetting.h"
 #include "game/gameplay/GameController.h"
+#include "game/framework/UIManager.h"
 #include "game/gameplay/GameManager.h"
+#include "game/meta/UILoading.h"
 #include "sdk/ads/SimulatedAdNetwork.h"
 
 namespace gridpark::e2e {
@@ -101,6 +103,8 @@ public:
         platform_->PumpEvents(*runtime_);
         runtime_->Step(platform_->NextDelta(), platform_->Realtime());
     }
+    /// Shows the frame just drawn, as the frame loop does after each step.
+    void Present() { platform_->Present(); }
     template <class F>
     bool RunUntil(F done, int maxFrames) {
         for (int i = 0; i < maxFrames; ++i) {
@@ -157,6 +161,13 @@ public:
     }
     static game::GameManager* Board() { return Find<game::GameManager>("Board"); }
     static game::GameController* Controller() { return Find<game::GameController>("Controller"); }
+    /// True while the start-up loading window covers the screen (and takes every tap).
+    static bool LoadingOpen() {
+        if (!game::UIManager::instance) return false;
+        for (const auto& window : game::UIManager::instance->uiList)
+            if (dynamic_cast<game::UILoading*>(window.get())) return true;
+        return false;
+    }
 
 private:
     static void ForgetProcessState() {

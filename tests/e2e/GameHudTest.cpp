@@ -113,6 +113,8 @@ TEST(GameHudTest, TheTutorialLevelsShowTheHandOnTheCellToTap) {
             game::GameGuideLayer* guide = board->guideLayer.get();
             ASSERT_TRUE(guide) << "the board has no tutorial layer";
             ASSERT_TRUE(game.RunUntil([&] { return guide->isGuide && guide->CurrentPos.x >= 0; }, 30));
+            // The loading bar runs on to its end over the laid-out board; taps wait for it to go.
+            ASSERT_TRUE(game.RunUntil([] { return !GameBoot::LoadingOpen(); }, 120));
             ASSERT_TRUE(guide->hand && guide->HandGroup);
             auto handOverCell = [&] {
                 const engine::Vector3 cell = board->camera->WorldToScreenPoint(board->CalcPosWorld(guide->CurrentPos));
