@@ -53,6 +53,7 @@ TEST(GameHudTest, TheHudShowsTheLevelAndTheMovesLeftAndAMoveCountsDownOnScreen) 
         GameBoot game(options);
         ASSERT_TRUE(game.Start());
         ASSERT_TRUE(game.RunUntil(BoardReady, 60 * 20));
+        ASSERT_TRUE(game.PlayFromLobby());
         game::GameManager* board = GameBoot::Board();
         game::GameUIBase* hud = board->GameUI.get();
         ASSERT_TRUE(game.RunUntil([&] { return hud->Active(); }, 60)) << "the HUD never showed";
