@@ -53,7 +53,7 @@ void SetCanBuild(SceneObjectsToggle* toggle, bool value) {
 }  // namespace
 
 void UI_CityBuild::Start() {
-    if (GlobalSetting::I) Sn_Build = GlobalSetting::I->Get<SettingNode_Building>();
+    TakeNode();
     if (!Sn_Build) VxDebug::Error("UI_CityBuild: the building node is not registered; the city panel builds nothing");
     NotifacitionManager::AddObserver(NotifyType::Msg_GameUiCmd, {this, &UI_CityBuild::OnGameUiCmd});
     listening_ = true;
@@ -91,7 +91,13 @@ engine::Tween UI_CityBuild::Hide() {
     return Animation->AnimationTo(0, kSlideSeconds).OnComplete(done);
 }
 
+void UI_CityBuild::TakeNode() {
+    if (!Sn_Build && GlobalSetting::I) Sn_Build = GlobalSetting::I->Get<SettingNode_Building>();
+}
+
 void UI_CityBuild::UpdateBuildInfo() {
+    // The lobby's first refresh may come in the frame the panel was made, before its start.
+    TakeNode();
     if (!Sn_Build) return;
     if (Text_Title) Text_Title->set_text(Sn_Build->CityName());
     if (Text_BuildHammer) Text_BuildHammer->set_number(Sn_Build->BuildHammer);
