@@ -58,6 +58,7 @@ bool CityVisit::Step(game::MainMenu& lobby, std::string& said, std::string& erro
             if (!canTap || !TapLobby(lobby, "Btn_City", error)) return true;
             startCity_ = node->CityId;
             startBuild_ = node->BuildId;
+            building_ = node->CityName() + " building " + std::to_string(node->BuildId + 1);
             stage_ = Stage::Open;
             said = "Btn_City";
             return true;
@@ -82,7 +83,7 @@ bool CityVisit::Step(game::MainMenu& lobby, std::string& said, std::string& erro
             if (!built && !stuck) return true;
             input.Release(finger_);
             stage_ = built ? Stage::Built : Stage::Leave;
-            said = built ? "building " + std::to_string(startBuild_ + 1) + " built" : "released bg";
+            said = built ? building_ + " built" : "released bg";
             return true;
         }
         case Stage::Built: {

@@ -27,6 +27,7 @@ private:
 
     Stage stage_ = Stage::None;
     int startCity_ = 0, startBuild_ = 0;
+    std::string building_;  ///< the building held for, as the line names it
     engine::Vector2 finger_;
 };
 

@@ -58,6 +58,9 @@ void UI_CityBuild::Start() {
     NotifacitionManager::AddObserver(NotifyType::Msg_GameUiCmd, {this, &UI_CityBuild::OnGameUiCmd});
     listening_ = true;
     if (bg) bg->raycastTarget = false;
+    // The town behind the lobby shows the saved progress from the first frame, not only
+    // after the lobby's first refresh (which waits for the level behind it).
+    UpdateBuildInfo();
 }
 
 void UI_CityBuild::OnDestroy() {
@@ -105,6 +108,9 @@ void UI_CityBuild::UpdateBuildInfo() {
     if (Ground) Ground->UpdateInfo(*Sn_Build);
     PlaceLeftLabel();
     const bool citiesLeft = !Sn_Build->isAllComplete();
+    // Every city built: no hammer is needed anywhere, so no count stands over the town.
+    if (Text_BuildLeft)
+        if (engine::Transform* label = Text_BuildLeft->transform()->parent()) label->gameObject()->SetActive(citiesLeft);
     SetCanBuild(CanBuild.get(), Text_BuildHammer && Text_BuildHammer->number() > 0 && citiesLeft);
     SetTip(TipAnimation.get(), citiesLeft ? 1.0f : 0.0f);
     CompleteIfPaid();

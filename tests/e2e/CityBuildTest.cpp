@@ -27,16 +27,19 @@
 #include "game/meta/UI_CityBuild.h"
 #include "game/meta/UI_CityBuildReward.h"
 #include "game/ui/VxTextNumber.h"
+#include "app/AutoplayBot.h"
 #include "app/TapButton.h"
 #include "tests/e2e/GameBoot.h"
 
 namespace gridpark::e2e {
 namespace {
 
-/// A player past the tutorial: the next level waits behind the lobby.
-fs::path DataPastTheTutorial() {
+/// A player past the tutorial: the next level waits behind the lobby. `building` is the
+/// building node's saved entries, when given.
+fs::path DataPastTheTutorial(const char* building = nullptr) {
     const fs::path data = TempFolder("data");
     std::ofstream(data / "prefs.json") << R"({"LevelIds":{"s":"4,0,0,0,0,0"}})";
+    if (building) std::ofstream(data / "GlobalSetting.es") << building;
     return data;
 }
 
@@ -102,8 +105,6 @@ TEST(CityBuildTest, HammersHeldInBuildACityWhoseRewardIsClaimedAndKept) {
         c.node->BuildHammer = 40;
         c.node->Save();
         c.lobby->UpdateInfo();
-        game.RunUntil([] { return false; }, 5);
-        EXPECT_TRUE(game.Screenshot(shots / "city-lobby.png"));
 
         ASSERT_TRUE(game.TapLobby("Btn_City"));
         ASSERT_TRUE(game.RunUntil([&] { return c.panel->status == 1 && c.panel->Animation->Interpolation() >= 1 &&
@@ -215,6 +216,43 @@ TEST(CityBuildTest, HammersHeldInBuildACityWhoseRewardIsClaimedAndKept) {
     }
     fs::remove_all(data);
     if (!(keep && *keep)) fs::remove_all(shots);
+}
+
+// The bot, with hammers enough for Harbor Town's last building, visits the city by taps
+// before it plays: builds it, claims the city's reward, goes back and plays; the next stay,
+// with too few hammers for Maple Hill's first building, goes straight to play.
+TEST(CityBuildTest, TheBotVisitsTheCityWhenItsHammersCoverABuilding) {
+    const fs::path data = DataPastTheTutorial(
+        R"({"SettingNode_Building_CityId":{"i":0},"SettingNode_Building_BuildId":{"i":4},)"
+        R"("SettingNode_Building_UsingNumber":{"i":20},"SettingNode_Building_BuildHammer":{"i":6}})");
+    AppOptions options;
+    options.dataDir = data.string();
+    GameBoot game(options);
+    ASSERT_TRUE(BootAtLobby(game));
+    auto* node = game::GlobalSetting::I->Get<game::SettingNode_Building>();
+    ASSERT_EQ(node->BuildHammer, 6);
+    const int money = game::GameDefine::money;
+    std::FILE* sink = std::tmpfile();
+    ASSERT_TRUE(sink);
+    engine::Ref<AutoplayBot> bot = AutoplayBot::Create(2, sink);
+    ASSERT_TRUE(game.RunUntil([&] { return !bot || bot->played >= 2 || bot->failed; }, AutoplayBot::kLevelFrameBudget * 3));
+    ASSERT_TRUE(bot);
+    EXPECT_FALSE(bot->failed);
+    std::rewind(sink);
+    std::string lines(8192, '\0');
+    lines.resize(std::fread(lines.data(), 1, lines.size(), sink));
+    std::fclose(sink);
+    const size_t second = lines.find("\nlevel ");
+    ASSERT_NE(second, std::string::npos) << lines;
+    EXPECT_NE(lines.substr(0, second).find(
+                  "lobby: tapped Btn_City, held bg, Harbor Town building 5 built, Btn_Claim, Btn_BuildHide, Btn_Play"),
+              std::string::npos)
+        << lines;
+    EXPECT_EQ(lines.find("Btn_City", second), std::string::npos) << "too few hammers for Maple Hill: " << lines;
+    EXPECT_EQ(node->CityId, 1);
+    EXPECT_EQ(node->BuildId, 0);
+    EXPECT_GE(game::GameDefine::money, money + 300) << "the city's coins, and the wins'";
+    fs::remove_all(data);
 }
 
 }  // namespace
