@@ -20,6 +20,8 @@
 #include "game/data/GlobalSetting.h"
 #include "game/data/SettingNode_Building.h"
 #include "game/foundation/VxLerpBase.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/gameplay/GameGuideLayer.h"
 #include "game/gameplay/GameManager.h"
 #include "game/meta/LevelEvn_ObjRenderBlack.h"
 #include "game/meta/LevelGroundConfig_Main.h"
@@ -111,6 +113,8 @@ TEST(CityBuildTest, HammersHeldInBuildACityWhoseRewardIsClaimedAndKept) {
                                                c.lobby->CanClickBtn; }, 120))
             << "the lobby slid away and the panel came in";
         EXPECT_FLOAT_EQ(c.lobby->Animation->Interpolation(), 0);
+        if (game::GameGuideLayer* guide = GameBoot::Board()->guideLayer.get())
+            EXPECT_FLOAT_EQ(guide->guideLayer->alpha(), 0) << "no tutorial hand over the town";
         game.RunUntil([] { return false; }, 5);
         EXPECT_TRUE(game.Screenshot(shots / "city-half.png"));
         game::LevelEvn_ObjRenderBlack* first = c.town->GetCurrentBuilding(*c.node);
