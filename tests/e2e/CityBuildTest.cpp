@@ -113,8 +113,9 @@ TEST(CityBuildTest, HammersHeldInBuildACityWhoseRewardIsClaimedAndKept) {
                                                c.lobby->CanClickBtn; }, 120))
             << "the lobby slid away and the panel came in";
         EXPECT_FLOAT_EQ(c.lobby->Animation->Interpolation(), 0);
-        if (game::GameGuideLayer* guide = GameBoot::Board()->guideLayer.get())
+        if (game::GameGuideLayer* guide = GameBoot::Board()->guideLayer.get()) {
             EXPECT_FLOAT_EQ(guide->guideLayer->alpha(), 0) << "no tutorial hand over the town";
+        }
         game.RunUntil([] { return false; }, 5);
         EXPECT_TRUE(game.Screenshot(shots / "city-half.png"));
         game::LevelEvn_ObjRenderBlack* first = c.town->GetCurrentBuilding(*c.node);
