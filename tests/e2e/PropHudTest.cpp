@@ -16,7 +16,11 @@
 #include "game/gameplay/GameUIBase.h"
 #include "game/gameplay/PoolNode_MoveAgent.h"
 #include "game/gameplay/PropManager.h"
+#include "game/framework/PellNotifyMsgHelper.h"
+#include "game/gameplay/LevelGroundConfig_Game.h"
+#include "game/gameplay/RoundedRectMesh.h"
 #include "game/gameplay/UIPropButton.h"
+#include "game/gameplay/UIPropReward.h"
 #include "game/meta/UIPropBuy.h"
 #include "tests/e2e/Shot.h"
 
@@ -26,10 +30,10 @@ namespace {
 constexpr const char* kDroneButton = "GameUI/HUD/PropUI/Prop_UAV";
 constexpr const char* kTimeButton = "GameUI/HUD/PropUI/Prop_Time";
 
-/// A data folder whose player stands at Normal level 4 (3 × 4, the first past the tutorial).
-fs::path DataAtLevel4() {
-    const fs::path data = TempFolder("data");
-    std::ofstream(data / "prefs.json") << R"({"LevelIds":{"s":"4,0,0,0,0,0"}})";
+/// A data folder whose player stands at Normal level `id` (4: 3 × 4, the first past the tutorial).
+fs::path DataAtLevel(int id = 4) {
+    const fs::path data = TempFolder("data" + std::to_string(id));
+    std::ofstream(data / "prefs.json") << R"({"LevelIds":{"s":")" << id << R"(,0,0,0,0,0"}})";
     return data;
 }
 
@@ -74,7 +78,7 @@ void Tap(GameBoot& game, const char* path) {
 }
 
 TEST(PropHudTest, TheDroneButtonArmsTheDroneThatFliesATappedCarHomeWithoutAMove) {
-    const fs::path data = DataAtLevel4(), shots = TempFolder("shots");
+    const fs::path data = DataAtLevel(), shots = TempFolder("shots");
     GameBoot game(ShotOptions(data, shots));
     BootToProps(game, 2);
     game::GameManager* board = GameBoot::Board();
@@ -127,13 +131,22 @@ TEST(PropHudTest, TheDroneButtonArmsTheDroneThatFliesATappedCarHomeWithoutAMove)
         [&] {
             if (!shotMidFlight && car->transform()->parent() != board->GroundRoot.get() &&
                 car->transform()->parent() != nullptr) {
-                Shot::Take(shots / "drone-flight.png");
+                // The drone above the car it carries: its grey arms are drawn there.
+                const Shot flight = Shot::Take(shots / "drone-flight.png");
+                const engine::Vector3 d = board->camera->WorldToScreenPoint(car->transform()->parent()->position());
+                const engine::Vector3 e = board->camera->WorldToScreenPoint(car->transform()->parent()->position() +
+                                                                             engine::Vector3{0.6f, 0, 0});
+                const int r = static_cast<int>(e.x - d.x);
+                const int x = static_cast<int>(d.x), y = static_cast<int>(d.y);
+                EXPECT_GT(flight.Count(x - r, y - r, x + r, y + r, 0x5C, 0x6B, 0x82, 12), r / 2)
+                    << "the drone's arms around " << x << "," << y;
                 shotMidFlight = true;
             }
             return !board->propManager->AnyFlight();
         },
         60 * 20))
         << "the flight never ended";
+    EXPECT_TRUE(shotMidFlight) << "the car never hung from a drone";
     EXPECT_TRUE(car->isArrive()) << "the car stands on its own site";
     EXPECT_EQ(board->MoveCount(), moves) << "the drone spends no move";
     EXPECT_FALSE(board->IsPropUsing);
@@ -147,7 +160,7 @@ TEST(PropHudTest, TheDroneButtonArmsTheDroneThatFliesATappedCarHomeWithoutAMove)
 }
 
 TEST(PropHudTest, WithNoDroneLeftItsButtonOpensThePurchaseWindowForTheDrone) {
-    const fs::path data = DataAtLevel4(), shots = TempFolder("shots");
+    const fs::path data = DataAtLevel(), shots = TempFolder("shots");
     GameBoot game(ShotOptions(data, shots));
     BootToProps(game, 0);
     game::GameManager* board = GameBoot::Board();
@@ -171,6 +184,114 @@ TEST(PropHudTest, WithNoDroneLeftItsButtonOpensThePurchaseWindowForTheDrone) {
     game.Stop();
     fs::remove_all(data);
     fs::remove_all(shots);
+}
+
+
+TEST(PropHudTest, TheOfferPostedOverTheBoardGrowsAtTheCentreThenStandsAtItsPlace) {
+    const fs::path data = DataAtLevel(), shots = TempFolder("shots");
+    GameBoot game(ShotOptions(data, shots));
+    BootToProps(game, 2);
+    const Shot before = Shot::Take({});
+    game::PellNotifyMsgHelper::Send_GameCmd_Float("PopUpPropReward", 10);
+    game::UIPropReward* offer = GameBoot::Find<game::UIPropReward>("GameUI/HUD/PropUI/Offer");
+    ASSERT_NE(offer, nullptr);
+    // First it grows at the screen's centre, full size ...
+    game.RunUntil([] { return false; }, 36);
+    Shot::Take(shots / "prop-offer-centre.png");
+    ScreenBox box = BoxOf("GameUI/HUD/PropUI/Offer/ScaleRoot");
+    EXPECT_NEAR((box.x0 + box.x1) / 2 / engine::Screen::width, 0.5f, 0.05f);
+    EXPECT_NEAR((box.y0 + box.y1) / 2 / engine::Screen::height, 0.55f, 0.05f);
+    const float big = box.x1 - box.x0;
+    EXPECT_GT(big, engine::Screen::width * 0.2f);
+    // ... then it stands small at its place above the board, its watch button drawn.
+    ASSERT_TRUE(game.RunUntil([&] { return offer->status == 1; }, 120)) << "the offer never stood";
+    game.RunUntil([] { return false; }, 30);
+    const Shot shot = Shot::Take(shots / "prop-offer.png");
+    EXPECT_TRUE(offer->Shown());
+    box = BoxOf("GameUI/HUD/PropUI/Offer/ScaleRoot");
+    EXPECT_LT(box.x1 - box.x0, big * 0.5f);
+    EXPECT_LT((box.x0 + box.x1) / 2, engine::Screen::width * 0.3f);
+    EXPECT_GT((box.y0 + box.y1) / 2, engine::Screen::height * 0.6f);
+    ASSERT_TRUE(GameBoot::Find<engine::RectTransform>("GameUI/HUD/PropUI/Offer/ScaleRoot/Watch")
+                    ->gameObject()
+                    ->activeInHierarchy())
+        << "the watch button is shown";
+    int changed = 0, all = 0;
+    for (int y = static_cast<int>(box.y0); y < static_cast<int>(box.y1); ++y)
+        for (int x = static_cast<int>(box.x0); x < static_cast<int>(box.x1); ++x) {
+            if (x < 0 || y < 0 || x >= shot.width || y >= shot.height) continue;
+            const std::uint8_t *p = shot.At(x, y), *q = before.At(x, y);
+            changed += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 60;
+            ++all;
+        }
+    EXPECT_GT(changed, all / 3) << "the offer is drawn";
+    KeepShots(shots);
+    game.Stop();
+    fs::remove_all(data);
+    fs::remove_all(shots);
+}
+
+// The plate sized to a small (3 × 4) and a large (10 × 10) grid, from above and at a slant:
+// every grid corner inside the HUD's board area; just inside the plate's rounded corners the
+// background shows, on its bottom border between the middle columns the plate.
+TEST(PropHudTest, ThePlateIsFramedInTheBoardAreaForASmallAndALargeGridFromAboveAndAtASlant) {
+    for (int level : {4, 140})
+        for (bool orthographic : {true, false}) {
+            SCOPED_TRACE("level " + std::to_string(level) + (orthographic ? " from above" : " at a slant"));
+            const fs::path data = DataAtLevel(level), shots = TempFolder("shots");
+            GameBoot game(ShotOptions(data, shots));
+            ASSERT_TRUE(game.Start());
+            ASSERT_TRUE(game.RunUntil(BoardReady, 60 * 20));
+            game::GameManager* board = GameBoot::Board();
+            game::LevelGroundConfig_Game* ground = board->GroundGame.get();
+            ASSERT_NE(ground, nullptr);
+            if (!orthographic) {
+                board->isOrthographic = false;
+                ground->ConfigEvn(*board);
+            }
+            ASSERT_TRUE(game.PlayFromLobby());
+            game.RunUntil([] { return false; }, 30);
+            const Shot shot = Shot::Take(shots / ("plate-" + std::to_string(level) + (orthographic ? "-top" : "-slant") + ".png"));
+            const engine::Camera& camera = *board->camera;
+            ASSERT_EQ(camera.orthographic, orthographic);
+
+            engine::Vector3 area[4];
+            board->GameUI->GameArea->GetWorldCorners(area);
+            const game::RoundedRectMesh& grid = *ground->ParkingGridBg;
+            const engine::Vector3 g = grid.transform()->position();
+            for (float sx : {-0.5f, 0.5f})
+                for (float sz : {-0.5f, 0.5f}) {
+                    const engine::Vector3 p =
+                        camera.WorldToScreenPoint(g + engine::Vector3{sx * grid.width, 0, sz * grid.height});
+                    EXPECT_TRUE(p.x >= area[0].x - 1 && p.x <= area[2].x + 1 && p.y >= area[0].y - 1 &&
+                                p.y <= area[2].y + 1)
+                        << "grid corner at " << p.x << "," << p.y;
+                }
+
+            const std::uint8_t* sky = shot.At(shot.width / 2, 2);
+            auto near = [](const std::uint8_t* a, const std::uint8_t* b, int tolerance) {
+                return std::abs(a[0] - b[0]) <= tolerance && std::abs(a[1] - b[1]) <= tolerance &&
+                       std::abs(a[2] - b[2]) <= tolerance;
+            };
+            const game::RoundedRectMesh& plate = *ground->ParkingBg;
+            const engine::Vector3 c = plate.transform()->position();
+            const float inset = 0.03f;
+            for (float sx : {-1.f, 1.f})
+                for (float sz : {-1.f, 1.f}) {
+                    const engine::Vector3 p = camera.WorldToScreenPoint(
+                        c + engine::Vector3{sx * (plate.width / 2 - inset), 0, sz * (plate.height / 2 - inset)});
+                    EXPECT_TRUE(near(shot.At(static_cast<int>(p.x), static_cast<int>(p.y)), sky, 12))
+                        << "the background beyond the rounded corner at " << p.x << "," << p.y;
+                }
+            const engine::Vector3 border =
+                camera.WorldToScreenPoint(c + engine::Vector3{0, 0, -(plate.height / 2 - 0.06f)});
+            EXPECT_FALSE(near(shot.At(static_cast<int>(border.x), static_cast<int>(border.y)), sky, 60))
+                << "the plate's border at " << border.x << "," << border.y;
+            KeepShots(shots);
+            game.Stop();
+            fs::remove_all(data);
+            fs::remove_all(shots);
+        }
 }
 
 }  // namespace
