@@ -1,6 +1,7 @@
 // app/AutoplayBot.cpp
 #include "app/AutoplayBot.h"
 
+#include "app/ConsentAnswer.h"
 #include "app/LevelPlan.h"
 #include "app/TapButton.h"
 #include "engine/core/Application.h"
@@ -87,6 +88,7 @@ AutoplayBot::~AutoplayBot() = default;
 
 void AutoplayBot::Update() {
     if (played >= levels || failed) return;
+    if (AnswerConsent()) return;
     if (CancelStoreSheet()) return;
     game::GameController* flow = FindInGame<game::GameController>("Controller");
     game::GameManager* board = FindInGame<game::GameManager>("Board");
@@ -115,6 +117,16 @@ void AutoplayBot::Update() {
     if (shop) return;
     if (phase_ == Phase::Play) PlayStep(*flow, *board);
     if (phase_ == Phase::Result && resultSeen_) AnswerResult();
+}
+
+bool AutoplayBot::AnswerConsent() {
+    if (!ConsentAsked()) return false;
+    if (!engine::ScriptedInput::Get().idle()) return true;  // the tap is on its way
+    if (TapResult tap = TapConsentYes())
+        std::fprintf(out, "consent: tapped Yes on the privacy dialog\n");
+    else
+        tapError_ = tap.error;
+    return true;
 }
 
 bool AutoplayBot::CloseShop() {

@@ -59,6 +59,8 @@ public:
     const LevelPlan* Plan() const { return plan_.get(); }
 
 private:
+    /// The consent dialog asks at a first start: the bot taps Yes. True while it asks.
+    bool AnswerConsent();
     /// True while a store sheet is up (its cancel pressed or to be pressed).
     bool CancelStoreSheet();
     enum class Phase { WaitBoard, Play, Result };
