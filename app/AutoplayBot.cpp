@@ -16,12 +16,14 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "game/data/LevelSetting.h"
-#include "game/framework/NotifacitionManager.h"
 #include "game/framework/UIManager.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/PoolNode_MoveAgent.h"
+#include "game/gameplay/StringDefine.h"
+#include "game/services/SimulatedAdView.h"
 #include "game/services/SimulatedStoreView.h"
+#include "sdk/ads/SimulatedAdNetwork.h"
 #include "sdk/store/SimulatedStore.h"
 
 namespace gridpark {
@@ -53,11 +55,27 @@ void TapCell(const game::GameManager& board, game::Vector2Int cell) {
     engine::ScriptedInput::Get().Tap({p.x, p.y});
 }
 
+constexpr const char* kVideoButton = "Panel/MoneyMuti/Btn_MutiReward";
+
+/// The open window of a type, or null.
+game::UIRoot* OpenWindow(std::string_view type) {
+    game::UIManager* ui = game::UIManager::instance.get();
+    if (!ui) return nullptr;
+    for (const auto& w : ui->uiList)
+        if (w && w->GetType().name == type) return w.get();
+    return nullptr;
+}
+
 /// The shop's close button, inside its window.
 constexpr const char* kShopClose = "Bg/Btn_Close";
 
 std::string Cell(game::Vector2Int p) {
     return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+}
+
+/// The level was lost to its countdown.
+bool TimedOut(const game::GameController& flow) {
+    return flow.status == game::GameController::kStatusFailed && flow.reason == game::StringDefine::GameOver_TimeOut;
 }
 
 const char* StatusName(int status) {
@@ -92,9 +110,10 @@ void AutoplayBot::Update() {
     if (CancelStoreSheet()) return;
     game::GameController* flow = FindInGame<game::GameController>("Controller");
     game::GameManager* board = FindInGame<game::GameManager>("Board");
-    const bool shop = CloseShop();
+    // An ad on screen first, then a shop over the level: each is answered before anything else.
+    const bool busy = AnswerAd() || CloseShop();
     if (phase_ == Phase::WaitBoard) {
-        if (!shop && flow && board && !flow->LevelLock && board->levelData && board->camera) BeginLevel(*flow, *board);
+        if (!busy && flow && board && !flow->LevelLock && board->levelData && board->camera) BeginLevel(*flow, *board);
         return;
     }
     ++frames_;
@@ -114,7 +133,7 @@ void AutoplayBot::Update() {
         Finish(false);
         return;
     }
-    if (shop) return;
+    if (busy) return;
     if (phase_ == Phase::Play) PlayStep(*flow, *board);
     if (phase_ == Phase::Result && resultSeen_) AnswerResult();
 }
@@ -122,19 +141,21 @@ void AutoplayBot::Update() {
 bool AutoplayBot::AnswerConsent() {
     if (!ConsentAsked()) return false;
     if (!engine::ScriptedInput::Get().idle()) return true;  // the tap is on its way
-    if (TapResult tap = TapConsentYes())
+    if (consentWait_ > 0) {  // the click lands a frame after the release
+        --consentWait_;
+        return true;
+    }
+    if (TapResult tap = TapConsentYes()) {
         std::fprintf(out, "consent: tapped Yes on the privacy dialog\n");
-    else
+        consentWait_ = 10;
+    } else {
         tapError_ = tap.error;
+    }
     return true;
 }
 
 bool AutoplayBot::CloseShop() {
-    game::UIManager* ui = game::UIManager::instance.get();
-    if (!ui) return false;
-    game::UIRoot* shop = nullptr;
-    for (const auto& w : ui->uiList)
-        if (w && w->GetType().name == "UIShop") shop = w.get();
+    game::UIRoot* shop = OpenWindow("UIShop");
     if (!shop) return false;
     // One tap at a time; while the shop still opens or already closes, its cover takes the
     // tap and the next frame tries again.
@@ -175,6 +196,9 @@ void AutoplayBot::BeginLevel(game::GameController& flow, game::GameManager& boar
     idle_ = 0;
     step_ = Step::TapCar;
     resultSeen_ = false;
+    answer_ = Answer::Window;
+    answering_ = nullptr;
+    tapped_.clear();
     tapError_.clear();
     window_.clear();
     reason_.clear();
@@ -201,6 +225,11 @@ void AutoplayBot::BeginLevel(game::GameController& flow, game::GameManager& boar
 }
 
 void AutoplayBot::PlayStep(game::GameController& flow, game::GameManager& board) {
+    // The countdown ran out, a loss the rules model does not know: answer its fail window.
+    if (TimedOut(flow)) {
+        phase_ = Phase::Result;
+        return;
+    }
     // One tap at a time: each goes through before the next is judged.
     if (!engine::ScriptedInput::Get().idle()) return;
     switch (step_) {
@@ -267,7 +296,7 @@ void AutoplayBot::CheckMove(game::GameController& flow, game::GameManager& board
     const int expected = outcome == levels::Outcome::Won       ? game::GameController::kStatusWon
                          : outcome == levels::Outcome::Playing ? game::GameController::kStatusPlaying
                                                                : game::GameController::kStatusFailed;
-    if (flow.status != expected) {
+    if (flow.status != expected && !TimedOut(flow)) {
         Diverged(board, std::string("the level is ") + StatusName(flow.status) +
                             (flow.reason.empty() || flow.status != game::GameController::kStatusFailed
                                  ? ""
@@ -279,24 +308,111 @@ void AutoplayBot::CheckMove(game::GameController& flow, game::GameManager& board
         Diverged(board, "the board differs from the rules model after the move");
 }
 
-void AutoplayBot::AnswerResult() {
+bool AutoplayBot::AnswerAd() {
+    auto* network = dynamic_cast<sdk::SimulatedAdNetwork*>(&sdk::AdMediation::Current());
+    auto* view = network ? dynamic_cast<game::SimulatedAdView*>(network->screen()) : nullptr;
+    if (!view || !view->isOpen()) return false;
+    // Its close is offered once the ad's countdown has run out. One tap, then the frames
+    // the tap takes to land and the ad to go.
+    if (adTapWait_ > 0) {
+        --adTapWait_;
+        return true;
+    }
+    engine::Button* close = view->closeButton();
+    if (close && close->gameObject()->activeInHierarchy() && engine::ScriptedInput::Get().idle()) {
+        const TapResult tap = TapObject(close->gameObject(), "SimulatedAd/Btn_Close");
+        tapError_ = tap ? std::string() : tap.error;
+        if (tap) {
+            Accepted();
+            adTapWait_ = kAdTapWaitFrames;
+            if (phase_ == Phase::Result) tapped_ += (tapped_.empty() ? "" : ", ") + std::string("SimulatedAd/Btn_Close");
+        }
+    }
+    return true;
+}
+
+bool AutoplayBot::PressIn(const char* window, std::string_view path) {
+    const std::string label = std::string(window) + "/" + std::string(path);
+    if (!engine::ScriptedInput::Get().idle()) {
+        tapError_ = label + " waits for the taps before it";
+        return false;
+    }
+    game::UIRoot* root = OpenWindow(window);
+    engine::GameObject* control = root ? engine::ObjectTree::Resolve(root->gameObject(), path) : nullptr;
+    if (!control) {
+        tapError_ = label + (root ? " is not in its window" : ": the window is not open");
+        return false;
+    }
+    const TapResult tap = TapObject(control, label);
+    tapError_ = tap ? std::string() : tap.error;
+    if (!tap) return false;
     Accepted();
-    // A result window asked for: its button is not built, so post what it would post.
+    tapped_ += (tapped_.empty() ? "" : ", ") + label;
+    answering_ = root->gameObject();
+    answerFrames_ = 0;
+    return true;
+}
+
+void AutoplayBot::AnswerResult() {
+    ++answerFrames_;
     const bool won = window_ == game::GameController::kWinWindow;
-    const char* cmd = won ? "GameReset" : "Fail_GiveUp";
-    std::fprintf(out, "level %d %s moves %d plan %d frames %d (posted %s: %s not built)\n", levelId_,
-                 won ? "win" : "fail", plan_ ? plan_->Played() : 0, plan_ ? plan_->Length() : 0, frames_, cmd,
-                 window_.c_str());
+    switch (answer_) {
+        case Answer::Window: {
+            game::UIRoot* root = OpenWindow(window_);
+            if (!root) return;  // its delay, its load
+            if (!won) {
+                if (PressIn(game::GameController::kFailWindow.data(), "Panel/Btn_Replay")) answer_ = Answer::Retry;
+                return;
+            }
+            // The video once in a run, where the meter shows (past the tutorial levels).
+            engine::GameObject* video = engine::ObjectTree::Resolve(root->gameObject(), kVideoButton);
+            if (!videoTapped_ && video && video->activeInHierarchy()) {
+                if (PressIn(game::GameController::kWinWindow.data(), kVideoButton)) {
+                    videoTapped_ = true;
+                    answer_ = Answer::Video;
+                }
+                return;
+            }
+            if (PressIn(game::GameController::kWinWindow.data(), "Panel/Btn_Normal")) answer_ = Answer::Closing;
+            return;
+        }
+        case Answer::Video:
+            // The ad (answered above) pays and the window closes itself, as a ticket does at
+            // once; with no ad loaded only a toast answers and the window stays open.
+            if (!answering_) {
+                EndResult();
+            } else if (answerFrames_ > kVideoWaitFrames && OpenWindow(window_) &&
+                       PressIn(game::GameController::kWinWindow.data(), "Panel/Btn_Normal")) {
+                answer_ = Answer::Closing;
+            }
+            return;
+        case Answer::Closing:
+            if (!answering_) EndResult();
+            return;
+        case Answer::Retry:
+            if (answering_) {
+                answerFrames_ = 0;  // the fail window still closing
+                return;
+            }
+            if (OpenWindow("UIRetryTip")) {
+                if (PressIn("UIRetryTip", "Panel/Btn_Sure")) answer_ = Answer::Closing;
+            } else if (answerFrames_ > kRetryWaitFrames) {
+                EndResult();  // no energy for another try: the level ended without the prompt
+            }
+            return;
+    }
+}
+
+void AutoplayBot::EndResult() {
+    const bool won = window_ == game::GameController::kWinWindow;
+    std::fprintf(out, "level %d %s moves %d plan %d frames %d (tapped %s)\n", levelId_, won ? "win" : "fail",
+                 plan_ ? plan_->Played() : 0, plan_ ? plan_->Length() : 0, frames_, tapped_.c_str());
     std::fflush(out);
     ++played;
     if (auto* flow = flow_.get()) flow->OnResultWindow = nullptr;
     plan_.reset();
     phase_ = Phase::WaitBoard;
-    if (played >= levels) {
-        Finish(true);
-        return;
-    }
-    game::NotifacitionManager::Post(game::NotifyType::Msg_GameCmd, cmd);
+    if (played >= levels) Finish(true);
 }
 
 void AutoplayBot::Diverged(const game::GameManager& board, const std::string& what) {

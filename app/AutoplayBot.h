@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/gameplay/Vector2Int.h"
 
@@ -26,17 +27,28 @@ class LevelPlan;
 /// it holds what the board shows against what the rules model says (`PlayView`): when they
 /// part (a car refused or landing elsewhere, a bomb going off, a win or fail at the wrong
 /// move) it stops with a "plan diverged" line naming the move and both views, so every
-/// level it plays also checks the board against the rules. Each result window is answered
-/// with the command its button would post; a shop that opens on the way is closed by its
-/// close button. Prints one line per level and quits the run
-/// after `levels` levels, or with a failure when a level outlasts its frame budget or no
-/// input is accepted for `kIdleSeconds` of game time.
+/// level it plays also checks the board against the rules. The result windows are answered
+/// by taps on their buttons: after a win the plain continue, and once in a run the video
+/// for the multiplied coins; after a fail giving up, then the retry. A simulated ad (the
+/// video, or an interstitial) is answered by a tap on its "Close" once it is offered, and a
+/// shop that opens on the way is closed by its close button. Prints one line per level,
+/// naming the buttons tapped, and quits the run after `levels` levels, or with a failure
+/// when a level outlasts its frame budget or no input is accepted for `kIdleSeconds` of
+/// game time.
 class AutoplayBot : public engine::Component {
     GP_OBJECT(AutoplayBot, engine::Component)
 
 public:
     static constexpr int kLevelFrameBudget = 60 * 180;
     static constexpr float kIdleSeconds = 10;  ///< game time without an accepted tap that ends the run
+    /// Frames a window that took the video tap may stay open before the bot goes on: no ad
+    /// was loaded (a toast answered), or the ad gave no reward.
+    static constexpr int kVideoWaitFrames = 60;
+    /// Frames after the fail window has gone within which the retry prompt must open; past
+    /// them the level ended without one (no energy left for another try).
+    static constexpr int kRetryWaitFrames = 60;
+    /// Frames after a tap on an ad's close before it is tapped again, should the ad stay.
+    static constexpr int kAdTapWaitFrames = 30;
 
     int levels = 1;           ///< levels to play
     std::FILE* out = stdout;  ///< where the level lines go
@@ -66,12 +78,26 @@ private:
     enum class Phase { WaitBoard, Play, Result };
     /// Where the current move stands: the car to tap, its selection to see, its drive to end.
     enum class Step { TapCar, Select, Drive };
+    /// Where the answer to the result windows stands.
+    enum class Answer {
+        Window,     ///< the win or fail window to open and take taps
+        Video,      ///< the video tapped: its ad to show, or the window to close on a ticket
+        Closing,    ///< the last button tapped: its window to go
+        Retry,      ///< gave up: the retry prompt to open, or the level to end without one
+    };
 
     void BeginLevel(game::GameController& flow, game::GameManager& board);
     void PlayStep(game::GameController& flow, game::GameManager& board);
     /// The move tapped last has come to rest: the model plays it too, and both must agree.
     void CheckMove(game::GameController& flow, game::GameManager& board);
     void AnswerResult();
+    /// A simulated ad on screen is answered first: its "Close" once it is offered. True while
+    /// one shows.
+    bool AnswerAd();
+    /// Taps a control of an open window as a player does, naming it in the level's line.
+    bool PressIn(const char* window, std::string_view path);
+    /// The result windows are answered and gone: the level's line, then the next level.
+    void EndResult();
     /// A shop opened over the level (a pop-up's coins ran short) is closed by a tap on its
     /// close button: the bot buys nothing. True while a shop is open.
     bool CloseShop();
@@ -93,6 +119,13 @@ private:
     std::string window_, reason_;
     std::string tapError_;  ///< why the last Press failed, empty after a press
     bool resultSeen_ = false;
+    int consentWait_ = 0;  ///< frames to wait after a tap on the consent dialog
+    Answer answer_ = Answer::Window;
+    int answerFrames_ = 0;     ///< frames in the current answer step
+    engine::Ref<engine::GameObject> answering_;  ///< the window whose button was tapped last
+    std::string tapped_;       ///< the buttons tapped in answer to this level's result
+    bool videoTapped_ = false;  ///< the multiplied-coin video was tried in this run
+    int adTapWait_ = 0;         ///< frames before the ad's close may be tapped again
 };
 
 }  // namespace gridpark

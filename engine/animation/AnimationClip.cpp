@@ -166,6 +166,12 @@ void AnimationClip::ClearEvents() {
     ++eventsVersion_;
 }
 
+void AnimationClip::RemoveEvents(int ownerId) {
+    if (ownerId == 0) return;
+    if (std::erase_if(events_, [ownerId](const AnimationEvent& e) { return e.ownerId == ownerId; }) > 0)
+        ++eventsVersion_;
+}
+
 void AnimationClip::SampleAnimation(GameObject* root, float time) const {
     if (!root) return;
     ClipBinding binding;
@@ -262,6 +268,7 @@ void AnimationClip::Write(nlohmann::json& out) const {
     }
     auto& es = out["events"] = nlohmann::json::array();
     for (const AnimationEvent& e : events_) {
+        if (e.ownerId != 0) continue;  // added at run time by a live object: not content
         nlohmann::json event = {{"time", e.time}, {"functionName", e.functionName}};
         if (e.intParameter != 0) event["intParameter"] = e.intParameter;
         if (!e.stringParameter.empty()) event["stringParameter"] = e.stringParameter;

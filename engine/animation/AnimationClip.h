@@ -66,6 +66,9 @@ public:
     const std::vector<AnimationEvent>& events() const { return events_; }
     void AddEvent(AnimationEvent event);
     void ClearEvents();
+    /// Removes only the events owned by the object with this instance id, so that one user of
+    /// a shared clip can take back what it added.
+    void RemoveEvents(int ownerId);
     /// Changes whenever the event list does, so a player firing events can notice.
     uint32_t eventsVersion() const { return eventsVersion_; }
 

@@ -87,6 +87,14 @@ void Animator::Step(float deltaTime) {
 bool Animator::FireEvent(const AnimationEvent& event) {
     Ref<Animator> self(this);
     GameObject* object = gameObject();
+    if (event.ownerId != 0) {
+        try {
+            SendToOwner(*object, event);
+        } catch (const std::exception& e) {
+            Log::Error("Exception in animation event '" + event.functionName + "': " + e.what());
+        }
+        return self && isActiveAndEnabled();
+    }
     bool received = false;
     for (const auto& c : object->components())
         if (c->GetType().FindMethod(event.functionName)) received = true;

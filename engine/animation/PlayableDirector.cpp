@@ -83,7 +83,10 @@ bool PlayableDirector::MoveTracksTo(double t) {
         bool going =
             playback.Advance(static_cast<float>(local) - playback.time(), [&](const AnimationEvent& e) {
                 try {
-                    target->transform()->SendMessage(e.functionName, e.argument());
+                    if (e.ownerId != 0)
+                        SendToOwner(*target, e);
+                    else
+                        target->transform()->SendMessage(e.functionName, e.argument());
                 } catch (const std::exception& ex) {
                     Log::Error("Exception in timeline event '" + e.functionName + "': " + ex.what());
                 }

@@ -1,5 +1,7 @@
 #include "engine/core/Object.h"
 
+#include <atomic>
+
 #include "engine/core/TypeInfo.h"
 
 namespace engine {
@@ -16,5 +18,11 @@ const TypeInfo& Object::StaticType() {
 }
 
 const TypeInfo& Object::GetType() const { return StaticType(); }
+
+int Object::NextInstanceId() {
+    // Objects are made on the main thread, but a loader thread may build plain assets.
+    static std::atomic<int> last{0};
+    return ++last;
+}
 
 }  // namespace engine

@@ -13,7 +13,7 @@ class Object {
 public:
     struct Life {};
 
-    Object() : life_(std::make_shared<Life>()) {}
+    Object() : life_(std::make_shared<Life>()), instanceId_(NextInstanceId()) {}
     virtual ~Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -27,6 +27,9 @@ public:
 
     /// Watched by Ref<T>; reset when the object is destroyed (before its memory is freed).
     std::weak_ptr<const Life> LifeToken() const { return life_; }
+    /// A number no other object of this run has had (never 0), for texts that must name one
+    /// object, such as the owner carried by an animation event's parameter.
+    int GetInstanceID() const { return instanceId_; }
     bool IsAlive() const { return life_ != nullptr; }
 
 protected:
@@ -34,7 +37,10 @@ protected:
     void KillLife() { life_.reset(); }
 
 private:
+    static int NextInstanceId();
+
     std::shared_ptr<Life> life_;
+    int instanceId_;
     std::string name_;
 };
 

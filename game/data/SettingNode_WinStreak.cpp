@@ -75,6 +75,12 @@ bool SettingNode_WinStreak::isActive() const {
     return LevelSetting::GetInstance()->GetLevelLastId(LevelType::Normal) >= _gameConfig.unlock_winStreak_level;
 }
 
+bool SettingNode_WinStreak::IsRunning() {
+    const auto* node = GlobalSetting::I ? static_cast<const SettingNode_WinStreak*>(GlobalSetting::I->Find("SettingNode_WinStreak"))
+                                        : nullptr;
+    return node && node->CanShowOnUI();
+}
+
 int SettingNode_WinStreak::SafeStreakNumber() const {
     return std::clamp(StreakNumber, 0, static_cast<int>(Datas.size()));
 }

@@ -35,6 +35,9 @@ public:
     /// The win streak runs from the tuning table's level on.
     bool isActive() const;
     bool CanShowOnUI() const { return isActive() && StreakNumber > 0; }
+    /// CanShowOnUI of the registered node: a streak is running that a loss or leaving ends.
+    /// False when no node is registered.
+    static bool IsRunning();
     /// StreakNumber within 0 … the number of steps.
     int SafeStreakNumber() const;
     /// Opens "UIWinStreak" with this node when the last win opened a box; false otherwise.

@@ -155,7 +155,9 @@ void GameController::OnBtnBack() {
 
 void GameController::OnFail_GiveUp() {
     SetTouch(true);
-    if (CurrentType() == static_cast<int>(LevelType::Normal)) OnGameReload();
+    // Every type that shows the fail window is offered the retry, so every type replays:
+    // reloading only a Normal level left any other on its failed board with touch on.
+    OnGameReload();
 }
 
 void GameController::WinIfComplete() {
@@ -188,11 +190,15 @@ void GameController::OnGameEvent(const NotifyEvent& e) {
         Call(manager.TimeAdd, e.ParamsInt);
         WinIfComplete();
     } else if (cmd == StringDefine::GameCmd_Resume) {
+        // A level that ended while paused (the leave prompt opened during the result's delay)
+        // stays ended: playing on would restart its countdown under the result window.
+        if (status == kStatusWon || status == kStatusFailed) return;
         status = kStatusPlaying;
         Call(manager.Resume);
         // A car that landed during the pause completed the board while a win could not count.
         WinIfComplete();
     } else if (cmd == StringDefine::GameCmd_Pause) {
+        if (status == kStatusWon || status == kStatusFailed) return;  // nothing left to pause
         status = kStatusIdle;
         Call(manager.Pause);
     } else if (cmd == StringDefine::GameCmd_Rebuild) {

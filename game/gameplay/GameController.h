@@ -52,9 +52,8 @@ public:
     std::string reason;     ///< the last fail reason, sent to analytics on retry
     int nextType = 0;       ///< the level type after a pass or leaving
 
-    /// Called when a result window is asked for, with its type name and the fail reason
-    /// (empty for a win). A bot answers it with the command the window's button would post:
-    /// "GameReset" after a win, "Fail_GiveUp" or "GameCmd_GameBack" after a fail.
+    /// Called when a result window has been asked for, with its type name and the fail
+    /// reason (empty for a win): the bot learns from it which window to wait for.
     std::function<void(std::string_view window, const std::string& reason)> OnResultWindow;
 
     void OnAwake() override;

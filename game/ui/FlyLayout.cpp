@@ -1,5 +1,6 @@
 #include "game/ui/FlyLayout.h"
 
+#include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/tween/TransformTweens.h"
@@ -14,6 +15,11 @@ namespace game {
 float FlyLayout::Scale() {
     UIManager* ui = UIManager::instance.get();
     return ui ? ui->scaleFactor : 1.0f;
+}
+
+float FlyLayout::LocalScale(const engine::Transform* parent) {
+    const float world = parent ? parent->lossyScale().x : 1.0f;
+    return world > 0 ? Scale() / world : Scale();
 }
 
 void FlyLayout::Rect(const engine::Vector3& center, int n, std::vector<engine::Vector3>& out) {

@@ -16,8 +16,13 @@ namespace game {
 /// Positions are world positions of the effect canvas (pixels); S is the window manager's
 /// UI scale factor.
 struct FlyLayout {
-    /// UIManager::scaleFactor, or 1 without a window manager.
+    /// UIManager::scaleFactor, or 1 without a window manager: the factor of world (screen)
+    /// distances and speeds.
     static float Scale();
+    /// S in the local units below `parent`: S over the parent's world scale. An effect
+    /// canvas that its scaler has already fitted to the screen has the scale S itself, so
+    /// sizes and offsets set in its units are not shrunk a second time (1 there).
+    static float LocalScale(const engine::Transform* parent);
 
     /// Image i of n at Poisson-disk sample i (modulo the samples) of a 200 x 150 box centred
     /// on `center`, samples at least 600 / n apart with 30 tries; the centre itself when

@@ -24,7 +24,8 @@ void UICoinFly::Awake() {
 }
 
 void UICoinFly::FlyTo(const engine::Vector3& target, int /*count*/) {
-    const float s = FlyLayout::Scale();
+    // Sizes and offsets in the burst's own units; the flight's speed in screen pixels.
+    const float s = FlyLayout::LocalScale(transform());
     auto* self = dynamic_cast<engine::RectTransform*>(transform());
     const engine::Rect r = self ? self->rect() : engine::Rect();
     // Await the trails that fly: a child without a trail never arrives.
@@ -52,7 +53,7 @@ void UICoinFly::FlyTo(const engine::Vector3& target, int /*count*/) {
         Track(engine::Tweens::Sequence()
                   .Append(TransformExtensionMethods::DOAnchoredMove(rt, d, 0.35f))
                   .AppendInterval(0.2f + engine::Random::Range(0.0f, 0.2f))
-                  .Append(TransformExtensionMethods::DOMoveBySpeed(rt, target, s * kSpeed))
+                  .Append(TransformExtensionMethods::DOMoveBySpeed(rt, target, FlyLayout::Scale() * kSpeed))
                   .AppendCallback([this] { FlyEnd(); })
                   .SetLink(gameObject()));
     }

@@ -60,16 +60,18 @@ void UIImageFly::FlyRect(int number, const std::function<void()>& /*action*/) {
     SystemExtensionMethods::FillByIndex(std::span<int>(QueueIndex));
     const int one = number / n;
     const float s = FlyLayout::Scale();
+    // The images' sizes in the effect's own units, which its canvas already fits to the screen.
+    const float local = FlyLayout::LocalScale(transform());
     engine::Vector2 size;
     float scale = 1;
     if (auto* alignRect = Alginment ? dynamic_cast<engine::RectTransform*>(Alginment.get()) : nullptr) {
-        size = alignRect->rect().size() * s;
+        size = alignRect->rect().size() * local;
         scale = Alginment->localScale().x;
     } else if (Alginment) {
         scale = Alginment->localScale().x;
-        if (imgs[0]) size = imgs[0]->rectTransform()->rect().size() * s;
+        if (imgs[0]) size = imgs[0]->rectTransform()->rect().size() * local;
     } else if (imgs[0]) {
-        size = imgs[0]->rectTransform()->rect().size() * s;
+        size = imgs[0]->rectTransform()->rect().size() * local;
     }
     FlyLayout::Rect(transform()->position(), n, points_);
     const engine::Vector3 end = target->position();

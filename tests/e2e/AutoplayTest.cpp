@@ -17,6 +17,7 @@
 #include "game/data/GameDefine.h"
 #include "game/data/LevelSetting.h"
 #include "game/foundation/VxTouchHelper.h"
+#include "game/framework/NotifacitionManager.h"
 #include "game/framework/UIManager.h"
 #include "game/gameplay/PoolNode_MoveAgent.h"
 #include "tests/e2e/GameBoot.h"
@@ -81,6 +82,8 @@ TEST(AutoplayTest, ThreeWonLevelsSurviveARestart) {
         EXPECT_NE(line.find(" win moves "), std::string::npos) << line;
         EXPECT_NE(line.find(" plan "), std::string::npos) << line;
         EXPECT_NE(line.find(" frames "), std::string::npos) << line;
+        EXPECT_NE(line.find("(tapped UIGameWin/Panel/Btn_Normal)"), std::string::npos)
+            << "the tutorial's win windows have no meter: the plain continue" << line;
     }
 
     const Progress after = BootAndRead(data);
@@ -92,6 +95,27 @@ TEST(AutoplayTest, ThreeWonLevelsSurviveARestart) {
     EXPECT_EQ(rc, 0);
     for (const auto& entry : fs::recursive_directory_iterator(data))
         EXPECT_EQ(entry.path().filename().string().find(".damaged-"), std::string::npos) << entry.path();
+    fs::remove_all(data);
+}
+
+TEST(AutoplayTest, PastTheTutorialTheVideoIsWatchedOnceAndPaysTheMultipliedCoinsOnDisk) {
+    // Level 3 is the first whose win window shows the meter.
+    const fs::path data = TempFolder("data");
+    const Progress before = BootAndRead(data, 3);
+    int rc = -1;
+    const std::string out = RunGame("--headless --autoplay 2 --data-dir " + data.string(), rc);
+    EXPECT_EQ(rc, 0) << out;
+    const auto lines = LevelLines(out);
+    ASSERT_EQ(lines.size(), 2u) << out;
+    EXPECT_NE(lines[0].find("(tapped UIGameWin/Panel/MoneyMuti/Btn_MutiReward, SimulatedAd/Btn_Close)"),
+              std::string::npos)
+        << lines[0];
+    EXPECT_NE(lines[1].find("(tapped UIGameWin/Panel/Btn_Normal)"), std::string::npos) << "once in a run: " << lines[1];
+
+    // Two level rewards of 50, and the video's extra: 50 times a whole multiplier less one.
+    const Progress after = BootAndRead(data);
+    const int extra = after.money - before.money - 2 * 50;
+    EXPECT_TRUE(extra == 50 || extra == 100 || extra == 150 || extra == 200) << "extra coins " << extra;
     fs::remove_all(data);
 }
 
@@ -126,9 +150,10 @@ struct InProcessRun {
 };
 
 /// The bot in-process on level `level`, with `meddle` run on the board once the bot holds
-/// its plan and before its first tap.
+/// its plan and before its first tap (with `once_playing`, once the level has started).
 InProcessRun PlayWithMeddling(int level,
-                              const std::function<void(game::GameManager&, const LevelPlan&)>& meddle) {
+                              const std::function<void(game::GameManager&, const LevelPlan&)>& meddle,
+                              bool once_playing = false) {
     const fs::path data = TempFolder("data");
     BootAndRead(data, level);
     InProcessRun run;
@@ -138,7 +163,13 @@ InProcessRun PlayWithMeddling(int level,
     EXPECT_TRUE(game.Start());
     std::FILE* lines = std::tmpfile();
     AutoplayBot* bot = AutoplayBot::Create(1, lines);
-    EXPECT_TRUE(game.RunUntil([&] { return bot->Plan() != nullptr || bot->failed; }, 60 * 20));
+    EXPECT_TRUE(game.RunUntil(
+        [&] {
+            const bool started = !once_playing || (GameBoot::Controller() &&
+                                                   GameBoot::Controller()->status == game::GameController::kStatusPlaying);
+            return (bot->Plan() != nullptr && started) || bot->failed;
+        },
+        60 * 20));
     if (bot->Plan() && GameBoot::Board()) meddle(*GameBoot::Board(), *bot->Plan());
     for (; run.frames < AutoplayBot::kLevelFrameBudget && bot->played == 0 && !bot->failed; ++run.frames)
         game.Frame();
@@ -188,6 +219,16 @@ TEST(AutoplayTest, ABoardThatPartsFromThePlanIsReportedWithBothViews) {
         EXPECT_NE(run.out.find("; board: cars "), std::string::npos) << run.out;
         EXPECT_NE(run.out.find("; model: cars "), std::string::npos) << run.out;
     }
+}
+
+TEST(AutoplayTest, ALevelLostToItsCountdownIsGivenUpAndRetriedThroughTheWindows) {
+    const InProcessRun run = PlayWithMeddling(3, [](game::GameManager&, const LevelPlan&) {
+        game::NotifacitionManager::Post(game::NotifyType::Msg_GameCmd, game::NotifySender(), "GameOver", "TimeOut");
+    }, true);
+    EXPECT_FALSE(run.failed) << run.out;
+    EXPECT_NE(run.out.find("level 3 fail moves 0 plan "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("(tapped UIGameFail/Panel/Btn_Replay, UIRetryTip/Panel/Btn_Sure)"), std::string::npos)
+        << run.out;
 }
 
 TEST(AutoplayTest, ABoardThatTakesNoTapsEndsTheRunAfterTenSecondsOfGameTime) {

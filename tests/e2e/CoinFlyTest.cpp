@@ -25,6 +25,7 @@
 #include "game/foundation/StoreTools.h"
 #include "game/foundation/TimeTools.h"
 #include "game/framework/CacheManager.h"
+#include "game/framework/NotifacitionManager.h"
 #include "game/framework/UIEffectManager.h"
 #include "game/framework/UIManager.h"
 #include "game/gameplay/GameUIBase.h"
@@ -77,10 +78,15 @@ TEST(CoinFlyTest, TheWinsCoinsFlyIntoTheBarAndTheBarsShowTheirSigns) {
     ASSERT_TRUE(game.Start());
     ASSERT_TRUE(game.RunUntil([] { return GameBoot::Controller() && !GameBoot::Controller()->LevelLock; }, 60 * 20));
 
-    // Levels 0 to 2 are the tutorial; the fourth win is past it.
+    // Levels 0 to 2 are the tutorial: the run starts on the fourth, whose win is past it
+    // (the bot answering four win windows would take most of this test's time).
+    game::LevelSetting::GetInstance()->SetLevelLastId(game::LevelType::Normal, 2, true);
+    game::LevelSetting::GetInstance()->SetLevelId(game::LevelType::Normal, 3, true);
+    game::NotifacitionManager::Post(game::NotifyType::Msg_GameCmd, "GameReset");
+    ASSERT_TRUE(game.RunUntil([] { return GameBoot::Controller() && !GameBoot::Controller()->LevelLock; }, 60 * 20));
     std::FILE* sink = std::fopen("/dev/null", "w");
-    engine::Ref<AutoplayBot> bot = AutoplayBot::Create(4, sink);
-    ASSERT_TRUE(game.RunUntil([&] { return !bot || bot->played >= 4 || bot->failed; }, 4 * AutoplayBot::kLevelFrameBudget));
+    engine::Ref<AutoplayBot> bot = AutoplayBot::Create(1, sink);
+    ASSERT_TRUE(game.RunUntil([&] { return !bot || bot->played >= 1 || bot->failed; }, AutoplayBot::kLevelFrameBudget));
     ASSERT_TRUE(bot && !bot->failed);
     engine::Application::quitRequested = false;
     std::fclose(sink);

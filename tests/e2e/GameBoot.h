@@ -31,6 +31,7 @@
 #include "game/data/LevelSetting.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameManager.h"
+#include "sdk/ads/SimulatedAdNetwork.h"
 
 namespace gridpark::e2e {
 
@@ -183,6 +184,8 @@ private:
         game::GlobalSetting::I.reset();
         game::LevelSetting::I.reset();
         game::GameDefine::ResetToStart();
+        // The ad network of the process: a run of its own initialises it and loads its ads.
+        if (auto* ads = dynamic_cast<sdk::SimulatedAdNetwork*>(&sdk::AdMediation::Current())) ads->Reset();
     }
 
     AppOptions options_;

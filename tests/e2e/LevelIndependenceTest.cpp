@@ -24,6 +24,7 @@
 #include "app/PlayView.h"
 #include "game/data/LevelSetting.h"
 #include "game/framework/NotifacitionManager.h"
+#include "game/framework/UIManager.h"
 #include "game/gameplay/GameResLoader.h"
 #include "game/gameplay/PoolNode_MoveAgent.h"
 #include "tests/e2e/GameBoot.h"
@@ -122,10 +123,24 @@ public:
         return run;
     }
 
-    /// What the win window's button posts; the next level (or `nextId`) is laid out.
+    /// The win window's continue: the window closes, and its close ends the level; the next
+    /// level (or `nextId`) is laid out.
     void Next(std::optional<int> nextId = std::nullopt) {
         if (nextId) game::LevelSetting::GetInstance()->SetLevelId(game::LevelType::Normal, *nextId, true);
-        game::NotifacitionManager::Post(game::NotifyType::Msg_GameCmd, "GameReset");
+        // Asked for is not yet open: the window loads and animates in first.
+        game::UIRoot* win = nullptr;
+        game_.RunUntil(
+            [&] {
+                if (game::UIManager* ui = game::UIManager::instance.get())
+                    for (const auto& w : ui->uiList)
+                        if (w && w->GetType().name == "UIGameWin") win = w.get();
+                return win && !game::UIManager::instance->DisableUITouch();
+            },
+            kResultFrames);
+        if (win)
+            win->Close();
+        else
+            game::NotifacitionManager::Post(game::NotifyType::Msg_GameCmd, "GameReset");
         game_.Frame();
     }
 

@@ -98,6 +98,9 @@ protected:
     }
     void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
 
+    /// The key-value store's file.
+    const std::filesystem::path& storeFile() const { return store_; }
+
     engine::CapturingLogSink log;  // first: outlives the runtime
     engine::ScriptedClock clock{kNow};
     std::unique_ptr<engine::Runtime> rt;

@@ -323,6 +323,7 @@ const std::vector<Sheet>& Sheets() {
              {"round_panel", 96, 96, RoundPanel, "a rounded panel, nine-sliced (corner radius 40)", {44, 44, 44, 44}},
              {"disc", 96, 96, Disc, "a filled circle"},
          }},
+        ResultSheet(),
         ShopSheet(),
         BoxSheet(),
     };

@@ -29,6 +29,8 @@ struct Sheet {
 /// plain shapes of panels and buttons "Texture/UICommon" (white, tinted by the images).
 const std::vector<Sheet>& Sheets();
 
+/// The level result windows' sprites "Texture/GameResult" (ResultIcons.cpp).
+Sheet ResultSheet();
 /// The road-map and win-streak sprites "Texture/BoxTexture" (BoxIcons.cpp).
 Sheet BoxSheet();
 

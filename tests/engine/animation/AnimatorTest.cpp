@@ -101,6 +101,41 @@ TEST_F(AnimatorTest, NonLoopingClipFiresOnceAndPingPongRunsBack) {
     EXPECT_EQ(receiver->journal, (Lines{"Mark", "Hit 2", "Say x", "Hit 9", "Say x", "Hit 2", "Mark"}));
 }
 
+TEST_F(AnimatorTest, OwnedEventsOfASharedClipReachOnlyTheirOwnerAndAreRemovedByOwner) {
+    auto clip = EventClip(WrapMode::Clamp);
+    clip->ClearEvents();
+    auto* second = object->AddComponent<EventReceiver>();  // same object, not the owner
+    GameObject* other = GameObject::Create("Twin");
+    auto* twin = other->AddComponent<EventReceiver>();
+    auto* twinAnimator = other->AddComponent<Animator>();
+    EXPECT_NE(receiver->GetInstanceID(), twin->GetInstanceID());
+    EXPECT_NE(receiver->GetInstanceID(), 0);
+
+    AnimationEvent mine = Event(0.5f, "Hit", 1);
+    mine.ownerId = receiver->GetInstanceID();
+    AnimationEvent theirs = Event(0.5f, "Hit", 2);
+    theirs.ownerId = twin->GetInstanceID();
+    clip->AddEvent(mine);
+    clip->AddEvent(theirs);
+    AddState("Walk", clip);
+    twinAnimator->states.push_back({"Walk", clip, 1.0f});
+    for (Animator* a : {animator, twinAnimator}) {
+        a->Play("Walk");
+        a->Step(0);
+        a->Step(1.0f);
+    }
+    EXPECT_EQ(receiver->journal, (Lines{"Hit 1"}));
+    EXPECT_TRUE(second->journal.empty());
+    EXPECT_EQ(twin->journal, (Lines{"Hit 2"}));
+
+    clip->RemoveEvents(receiver->GetInstanceID());
+    ASSERT_EQ(clip->events().size(), 1u);
+    EXPECT_EQ(clip->events()[0].ownerId, twin->GetInstanceID());
+    nlohmann::json written;
+    clip->Write(written);
+    EXPECT_TRUE(written["events"].empty());  // run-time events of live objects are not content
+}
+
 TEST_F(AnimatorTest, EventAtTheStartFiresWhenPlayedFromTheStart) {
     auto clip = EventClip(WrapMode::Loop);
     clip->AddEvent(Event(0.0f, "Hit", 0));

@@ -147,6 +147,39 @@ TEST_F(GameControllerTest, FailSpendsOneEnergyAndReportsTheReasonOnlyOnRetry) {
     EXPECT_TRUE(flow.TouchOn());
 }
 
+TEST_F(GameControllerTest, ARetryReplaysAFailedLevelOfEveryType) {
+    // Every type gets the fail window and its retry prompt: none may stay on its failed board.
+    for (LevelType type : {LevelType::Normal, LevelType::Calendar, LevelType::Challenge, LevelType::Boss,
+                           LevelType::Mutistory, LevelType::Country}) {
+        board = FakeBoard{};
+        board.Wire(controller->manager);
+        levels().type = type;
+        test::FlowWorld::Post("GameStart");
+        test::FlowWorld::PostOver("MoveOut");
+        test::FlowWorld::Post("Fail_GiveUp");
+        EXPECT_EQ(board.replays, 1) << static_cast<int>(type);
+        EXPECT_EQ(controller->status, 1) << static_cast<int>(type);
+        EXPECT_TRUE(flow.TouchOn()) << static_cast<int>(type);
+    }
+}
+
+TEST_F(GameControllerTest, TheLeavePromptOfAnEndedLevelNeitherRevivesItNorRestartsItsCountdown) {
+    // The back button pressed while the result window waits for its delay.
+    for (const bool won : {true, false}) {
+        board = FakeBoard{};
+        board.Wire(controller->manager);
+        test::FlowWorld::Post("GameStart");
+        won ? test::FlowWorld::Post("GameWin") : test::FlowWorld::PostOver("TimeOut");
+        const int ended = controller->status;
+        test::FlowWorld::Post("GamePause");
+        test::FlowWorld::Post("GameResume");
+        EXPECT_EQ(controller->status, ended) << won;
+        EXPECT_EQ(board.resumes, 0) << "the countdown stays stopped";
+        EXPECT_FALSE(flow.TouchOn());
+        test::FlowWorld::Post("GameReset");
+    }
+}
+
 TEST_F(GameControllerTest, LeavingAfterAFailReportsBackAndReturnsToNormal) {
     levels().type = LevelType::Challenge;
     test::FlowWorld::Post("GameStart");

@@ -92,18 +92,22 @@ TEST_F(FlyEffectTest, CoinBurstRefreshesTheBarOnceAfterItsLastTrail) {
     EXPECT_TRUE(sound->audioClips[static_cast<size_t>(SoundPack::ui_coin_fly)]);
     EXPECT_EQ(AudioManager::instance->usingNodes().size(), 1u);
 
-    // Burst: each coin settles inside the effect's rect times S by 0.35 s.
+    // Burst: each coin settles inside the effect's rect times S by 0.35 s, S measured on the
+    // screen: the effect canvas, fitted to the screen by its scaler, brings its own scale,
+    // so in the burst's units the factor is S over that scale (1 when the two agree).
     const engine::Rect r = dynamic_cast<engine::RectTransform*>(fly->transform())->rect();
+    const float local = S / fly->transform()->lossyScale().x;
     std::vector<float> distance;
     for (auto& trail : fly->trails) distance.push_back(engine::Vector3::Distance(trail->transform()->position(), target));
     Seconds(0.4f);
     for (auto& trail : fly->trails) {
         engine::Vector2 d = dynamic_cast<engine::RectTransform*>(trail->transform())->anchoredPosition();
-        EXPECT_GE(d.x, r.xMin() * S - 0.01f);
-        EXPECT_LE(d.x, r.xMax() * S + 0.01f);
-        EXPECT_GE(d.y, r.yMin() * S - 0.01f);
-        EXPECT_LE(d.y, r.yMax() * S + 0.01f);
-        EXPECT_FLOAT_EQ(trail->transform()->localScale().x, S);
+        EXPECT_GE(d.x, r.xMin() * local - 0.01f);
+        EXPECT_LE(d.x, r.xMax() * local + 0.01f);
+        EXPECT_GE(d.y, r.yMin() * local - 0.01f);
+        EXPECT_LE(d.y, r.yMax() * local + 0.01f);
+        EXPECT_FLOAT_EQ(trail->transform()->localScale().x, local);
+        EXPECT_FLOAT_EQ(trail->transform()->lossyScale().x, S) << "a coin is drawn at S on the screen";
     }
     // Flight: a coin lands between 0.55 and 0.75 s plus its distance at the call over S x 1500.
     std::vector<float> landed(fly->trails.size(), -1);
