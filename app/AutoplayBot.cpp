@@ -3,6 +3,7 @@
 
 #include "app/ConsentAnswer.h"
 #include "app/LevelPlan.h"
+#include "app/LobbyAnswers.h"
 #include "app/TapButton.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -20,6 +21,7 @@
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/PoolNode_MoveAgent.h"
+#include "game/meta/MainMenu.h"
 #include "game/gameplay/StringDefine.h"
 #include "game/services/SimulatedAdView.h"
 #include "game/services/SimulatedStoreView.h"
@@ -113,7 +115,14 @@ void AutoplayBot::Update() {
     // An ad on screen first, then a shop over the level: each is answered before anything else.
     const bool busy = AnswerAd() || CloseShop();
     if (phase_ == Phase::WaitBoard) {
-        if (!busy && flow && board && !flow->LevelLock && board->levelData && board->camera) BeginLevel(*flow, *board);
+        if (!busy && flow && board && !flow->LevelLock && board->levelData && board->camera) {
+            // Outside the tutorial a level waits behind the lobby until its play button is tapped.
+            if (auto* lobby = dynamic_cast<game::MainMenu*>(board->MainMenuUI.get()); lobby && lobby->Active()) {
+                AnswerLobby(*lobby);
+                return;
+            }
+            BeginLevel(*flow, *board);
+        }
         return;
     }
     ++frames_;
@@ -189,8 +198,52 @@ bool AutoplayBot::Press(std::string_view path) {
     return tap.ok;
 }
 
+void AutoplayBot::AnswerLobby(game::MainMenu& lobby) {
+    lobbyWait_ += engine::Time::deltaTime;
+    if (lobbyWait_ >= kIdleSeconds) {
+        std::fprintf(out, "the lobby took no tap on Btn_Play for %.0f s of game time%s%s\n", kIdleSeconds,
+                     tapError_.empty() ? "" : "; last tap: ", tapError_.c_str());
+        Finish(false);
+        return;
+    }
+    // Its buttons take clicks once its entrance is over; until then a tap would be dropped.
+    if (!lobby.CanClickBtn || !engine::ScriptedInput::Get().idle()) return;
+    // Without energy the play button opened the pop-up: its video pays one point.
+    if (const StreakAnswer power = AnswerPowerPopUp(powerVideoTapped_); power.standing) {
+        playTapped_ = false;  // the pop-up took the tap: play again once it is gone
+        if (!power.tapped.empty()) {
+            lobbyWait_ = 0;
+            started_ += (started_.empty() ? "tapped " : ", ") + power.tapped;
+        } else if (!power.error.empty()) {
+            tapError_ = power.error;
+        }
+        return;
+    }
+    // A win-streak window or box reward that opened by itself is closed by its button first.
+    if (const StreakAnswer streak = AnswerStreakWindows(lobby); streak.standing) {
+        if (!streak.tapped.empty()) {
+            lobbyWait_ = 0;
+            started_ += (started_.empty() ? "tapped " : ", ") + streak.tapped;
+        } else if (!streak.error.empty()) {
+            tapError_ = streak.error;
+        }
+        return;
+    }
+    engine::Transform* play = lobby.transform()->FindDeep("Btn_Play");
+    if (!play || playTapped_) return;
+    const TapResult tap = TapObject(play->gameObject(), "MainMenu/Btn_Play");
+    tapError_ = tap ? std::string() : tap.error;
+    if (tap) {
+        playTapped_ = true;
+        lobbyWait_ = 0;
+        started_ += (started_.empty() ? "tapped " : ", ") + std::string("Btn_Play");
+    }
+}
+
 void AutoplayBot::BeginLevel(game::GameController& flow, game::GameManager& board) {
     flow_ = &flow;
+    playTapped_ = false;
+    lobbyWait_ = 0;
     levelId_ = game::LevelSetting::GetInstance()->GetLevelId(game::LevelSetting::GetInstance()->type);
     frames_ = 0;
     idle_ = 0;
@@ -326,6 +379,8 @@ bool AutoplayBot::AnswerAd() {
             Accepted();
             adTapWait_ = kAdTapWaitFrames;
             if (phase_ == Phase::Result) tapped_ += (tapped_.empty() ? "" : ", ") + std::string("SimulatedAd/Btn_Close");
+            // An ad the energy pop-up's video asked for, before the level starts.
+            if (phase_ == Phase::WaitBoard) started_ += (started_.empty() ? "tapped " : ", ") + std::string("SimulatedAd/Btn_Close");
         }
     }
     return true;
@@ -405,8 +460,11 @@ void AutoplayBot::AnswerResult() {
 
 void AutoplayBot::EndResult() {
     const bool won = window_ == game::GameController::kWinWindow;
-    std::fprintf(out, "level %d %s moves %d plan %d frames %d (tapped %s)\n", levelId_, won ? "win" : "fail",
-                 plan_ ? plan_->Played() : 0, plan_ ? plan_->Length() : 0, frames_, tapped_.c_str());
+    // How a level past the tutorial was started follows ("; lobby: tapped Btn_Play").
+    std::fprintf(out, "level %d %s moves %d plan %d frames %d (tapped %s)%s%s\n", levelId_, won ? "win" : "fail",
+                 plan_ ? plan_->Played() : 0, plan_ ? plan_->Length() : 0, frames_, tapped_.c_str(),
+                 started_.empty() ? "" : "; lobby: ", started_.c_str());
+    started_.clear();
     std::fflush(out);
     ++played;
     if (auto* flow = flow_.get()) flow->OnResultWindow = nullptr;

@@ -12,6 +12,7 @@
 #include "game/gameplay/Vector2Int.h"
 
 namespace game {
+class MainMenu;
 class GameController;
 class GameManager;
 struct LevelJsonData;
@@ -27,7 +28,9 @@ class LevelPlan;
 /// it holds what the board shows against what the rules model says (`PlayView`): when they
 /// part (a car refused or landing elsewhere, a bomb going off, a win or fail at the wrong
 /// move) it stops with a "plan diverged" line naming the move and both views, so every
-/// level it plays also checks the board against the rules. The result windows are answered
+/// level it plays also checks the board against the rules. A level outside the tutorial is
+/// started by a tap on the lobby's "Btn_Play" once the lobby takes clicks (a win-streak
+/// window over it closed first, the energy pop-up paid by its video). The result windows are answered
 /// by taps on their buttons: after a win the plain continue, and once in a run the video
 /// for the multiplied coins; after a fail giving up, then the retry. A simulated ad (the
 /// video, or an interstitial) is answered by a tap on its "Close" once it is offered, and a
@@ -86,6 +89,8 @@ private:
         Retry,      ///< gave up: the retry prompt to open, or the level to end without one
     };
 
+    /// The level waits behind the lobby: its play button is tapped once it takes clicks.
+    void AnswerLobby(game::MainMenu& lobby);
     void BeginLevel(game::GameController& flow, game::GameManager& board);
     void PlayStep(game::GameController& flow, game::GameManager& board);
     /// The move tapped last has come to rest: the model plays it too, and both must agree.
@@ -120,6 +125,10 @@ private:
     std::string tapError_;  ///< why the last Press failed, empty after a press
     bool resultSeen_ = false;
     int consentWait_ = 0;  ///< frames to wait after a tap on the consent dialog
+    bool playTapped_ = false;  ///< Btn_Play was tapped for the level waiting behind the lobby
+    bool powerVideoTapped_ = false;  ///< the open energy pop-up's video was tapped
+    float lobbyWait_ = 0;      ///< game seconds the lobby has stood without the play tap
+    std::string started_;      ///< how the level was started, for its line
     Answer answer_ = Answer::Window;
     int answerFrames_ = 0;     ///< frames in the current answer step
     engine::Ref<engine::GameObject> answering_;  ///< the window whose button was tapped last

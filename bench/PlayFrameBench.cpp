@@ -8,39 +8,14 @@
 #include <memory>
 #include <string>
 
+#include "bench/BusiestLevel.h"
 #include "engine/core/Log.h"
-#include "engine/render/Camera.h"
-#include "engine/resources/Resources.h"
-#include "game/gameplay/LevelConfigData.h"
-#include "game/gameplay/PoolNode_MoveAgent.h"
 #include "tests/e2e/GameBoot.h"
 
 namespace {
 
 using gridpark::e2e::GameBoot;
-
-/// Taps every car that is away, then its target, so as many cars drive at once as can.
-int SendCars(game::GameManager& board) {
-    engine::Camera* cam = board.camera.get();
-    if (!cam) return 0;
-    int sent = 0;
-    for (const auto& ref : board.MoveAgents) {
-        game::PoolNode_MoveAgent* car = ref.get();
-        if (!car || car->isArrive()) continue;
-        board.OnTouchBegin(cam->WorldToScreenPoint(board.CalcPosWorld(car->Pos)));
-        board.OnTouchBegin(cam->WorldToScreenPoint(board.CalcPosWorld(car->TargetPos)));
-        if (car->status == 1) ++sent;
-        if (board.isSelect()) board.OnTouchBegin(cam->WorldToScreenPoint(board.CalcPosWorld(board.SelectPos)));
-    }
-    return sent;
-}
-
-int Moving(const game::GameManager& board) {
-    int n = 0;
-    for (const auto& ref : board.MoveAgents)
-        if (ref && ref->status == 1) ++n;
-    return n;
-}
+using namespace gridpark::bench;
 
 void BM_PlayFrameOnTheBusiestLevel(benchmark::State& state) {
     engine::CapturingLogSink quiet;
@@ -55,20 +30,12 @@ void BM_PlayFrameOnTheBusiestLevel(benchmark::State& state) {
     }
     game.RunUntil([] { return !GameBoot::Board()->MoveAgents.empty(); }, 600);
     game::GameManager& board = *GameBoot::Board();
-    game::LevelConfigData::RegisterLoader();
-    auto set = engine::Resources::Load<game::LevelConfigData>("Levels/All_Level_Config");
-    const game::LevelJsonData* busiest = nullptr;
-    if (set)
-        for (const auto& level : set->levelData)
-            if (set->IsValid(&level) && (!busiest || level.people.size() > busiest->people.size())) busiest = &level;
+    const auto busiest = BusiestLevel();
     if (!busiest) {
         state.SkipWithError("no valid level in the shipped set");
         return;
     }
-    board.RemoveLevel();
-    board.levelData = std::make_shared<game::LevelJsonData>(*busiest);
-    board.BuildSpline();
-    board.ShowGame();
+    ShowLevel(board, busiest);
     game.RunUntil([] { return false; }, 30);  // let the pieces settle in
 
     long frames = 0, moving = 0;

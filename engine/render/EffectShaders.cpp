@@ -185,15 +185,19 @@ void main() {
 }
 )";
 
+// The height is compared in the object's own space, so a building that is moved, scaled or
+// pulsing keeps its line. Above the line the object is dropped, or, with a ghost colour of
+// some alpha, drawn flat in that colour through a screen checker: the outline of what is
+// still to come.
 const std::string kRevealVertex = std::string(kStandardVertexInputs) + R"(
 uniform vec4 _MainTex_ST;
 out vec2 v_uv;
 out vec3 v_normal;
-out float v_worldY;
+out float v_localY;
 void main() {
     v_uv = a_uv * _MainTex_ST.xy + _MainTex_ST.zw;
     v_normal = mat3(gp_ObjectToWorld) * a_normal;
-    v_worldY = (gp_ObjectToWorld * vec4(a_position, 1.0)).y;
+    v_localY = a_position.y;
     gl_Position = gp_MatrixMVP * vec4(a_position, 1.0);
 }
 )";
@@ -201,16 +205,22 @@ const char* const kRevealFragment = R"(
 precision mediump float;
 uniform sampler2D _MainTex;
 uniform vec4 _Color;
+uniform vec4 _GhostColor;
 uniform vec4 _LightDirection;
 uniform vec4 _AmbientColor;
 uniform float _Height;
 in vec2 v_uv;
 in vec3 v_normal;
-in float v_worldY;
+in float v_localY;
 out vec4 fragColor;
 void main() {
-    if (v_worldY > _Height) discard;
     float lambert = max(dot(normalize(v_normal), normalize(_LightDirection.xyz)), 0.0);
+    if (v_localY > _Height) {
+        ivec2 cell = ivec2(gl_FragCoord.xy) / 2;
+        if (_GhostColor.a <= 0.0 || (cell.x + cell.y) % 2 == 1) discard;
+        fragColor = vec4(_GhostColor.rgb * (0.8 + 0.2 * lambert), 1.0);
+        return;
+    }
     vec4 albedo = texture(_MainTex, v_uv) * _Color;
     fragColor = vec4(albedo.rgb * (_AmbientColor.rgb + vec3(lambert) * (1.0 - _AmbientColor.rgb)), albedo.a);
 }
@@ -286,6 +296,7 @@ void RegisterEffectShaders() {
     s = Add("Custom/HeightReveal", {{kRevealVertex, kRevealFragment, kOpaque}}, RenderQueue::Geometry);
     s->defaults.SetVector(ShaderProperty::ToId("_LightDirection"), {0.3f, 1.0f, -0.5f, 0});
     s->defaults.SetColor(ShaderProperty::ToId("_AmbientColor"), Color(0.45f, 0.45f, 0.45f, 1));
+    s->defaults.SetColor(ShaderProperty::ToId("_GhostColor"), Color(1, 1, 1, 0));
     SetFloat(s, "_Height", 1e9f);
 }
 

@@ -19,7 +19,9 @@ namespace engine {
 ///   "UI/UIOutlineEx"             "_OutlineColor": the texture inside the bounds in the
 ///                                vertex's uv1, the outline colour in the margin around them
 ///   "UI/ColorFilter"             "_Filter": 0 the picture, 1 its grey
-///   "Custom/HeightReveal"        "_Height": lit below that world height, nothing above
+///   "Custom/HeightReveal"        "_Height": lit below that height of the object's own
+///                                space; above it nothing, or with "_GhostColor" of some
+///                                alpha a flat checker of that colour
 void RegisterEffectShaders();
 
 }  // namespace engine

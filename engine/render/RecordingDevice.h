@@ -1,6 +1,7 @@
 // engine/render/RecordingDevice.h
 #pragma once
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/Device.h"
@@ -24,6 +25,7 @@ public:
         Matrix4x4 objectToWorld;
         PropertySheet material;  ///< Copies, as they were at the draw.
         PropertySheet block;
+        double pixels = 0;  ///< What the draw covers, when countPixels is on.
     };
     struct ClearRecord {
         TargetId target = 0;
@@ -42,18 +44,18 @@ public:
     TargetId CreateTarget(TextureId, int, int, bool) override { return next_++; }
     void DestroyTarget(TargetId) override {}
     MeshId CreateMesh() override { return next_++; }
-    void UpdateMesh(MeshId, const Vertex* vertices, int vertexCount, const std::uint32_t*, int, bool) override {
-        ++meshUploads;
-        uploadedVertices += vertexCount;
-        lastVertices.assign(vertices, vertices + vertexCount);
-    }
-    void DestroyMesh(MeshId) override {}
+    void UpdateMesh(MeshId mesh, const Vertex* vertices, int vertexCount, const std::uint32_t* indices,
+                    int indexCount, bool) override;
+    void DestroyMesh(MeshId mesh) override { shapes_.erase(mesh); }
     BufferId CreateBuffer() override { return next_++; }
     void UpdateBuffer(BufferId, const void*, std::size_t bytes) override { uploadedBufferBytes += bytes; }
     void DestroyBuffer(BufferId) override {}
     ProgramId CreateProgram(const std::string&, const std::string&, std::string&) override { return next_++; }
     void DestroyProgram(ProgramId) override {}
-    void SetTarget(TargetId target, int, int, int, int) override { target_ = target; }
+    void SetTarget(TargetId target, int x, int y, int width, int height) override {
+        target_ = target;
+        viewport_[0] = x, viewport_[1] = y, viewport_[2] = width, viewport_[3] = height;
+    }
     void Clear(unsigned flags, const Color& color, float) override {
         clears.push_back({target_, flags, color});
     }
@@ -62,6 +64,15 @@ public:
 
     /// When false, draws are only counted (benchmarks).
     bool keepRecords = true;
+    /// When true, meshes keep their positions and every draw adds the pixels it covers on its
+    /// target (its triangles projected and clipped to the viewport, faces the pass culls left
+    /// out, times its instances) to pixelsShaded: the fill a GPU would do, overdraw included.
+    /// Set it before the meshes are uploaded.
+    bool countPixels = false;
+    double pixelsShaded = 0;
+    /// Draws whose cover was not counted: their instances come from buffers or their counts
+    /// from an indirect buffer, neither of which the device keeps.
+    long uncountedDraws = 0;
     std::vector<DrawRecord> draws;
     std::vector<ClearRecord> clears;
     long drawCount = 0;
@@ -75,11 +86,22 @@ public:
         clears.clear();
         drawCount = meshUploads = uploadedVertices = textureUploads = 0;
         uploadedBufferBytes = 0;
+        pixelsShaded = 0;
+        uncountedDraws = 0;
     }
 
+    /// The pixels a draw covers (what countPixels adds up).
+    double CoveredPixels(const DrawCommand& c) const;
+
 private:
+    struct Shape {
+        std::vector<Vector3> positions;
+        std::vector<std::uint32_t> indices;
+    };
+    std::unordered_map<MeshId, Shape> shapes_;
     std::uint32_t next_ = 1;
     TargetId target_ = 0;
+    int viewport_[4] = {0, 0, 0, 0};
 };
 
 }  // namespace engine

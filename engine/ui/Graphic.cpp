@@ -1,6 +1,7 @@
 // engine/ui/Graphic.cpp
 #include "engine/ui/Graphic.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -89,6 +90,8 @@ void Graphic::Rebuild() {
         if (int dropped = vh.FillMesh(mesh_))
             Log::Warning("UI mesh of '" + gameObject()->name() + "' names missing vertices; " +
                          std::to_string(dropped) + " triangle(s) left out");
+        meshSeeThrough_ = !mesh_.vertices.empty() && std::all_of(mesh_.vertices.begin(), mesh_.vertices.end(),
+                                                                 [](const UIVertex& v) { return v.color.a == 0; });
         ++rebuildCount_;
     }
     verticesDirty_ = false;

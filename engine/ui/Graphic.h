@@ -60,6 +60,9 @@ public:
     /// Rebuilds the mesh when its vertices are dirty and clears both flags.
     void Rebuild();
     const UIMesh& mesh() const { return mesh_; }
+    /// True when every vertex of the built mesh has alpha 0: drawn with the plain UI
+    /// material it shows nothing, so the UI skips it (a full-screen touch catcher costs no fill).
+    bool meshSeeThrough() const { return meshSeeThrough_; }
     /// Times the mesh was built; for tests and benchmarks.
     int rebuildCount() const { return rebuildCount_; }
 
@@ -95,6 +98,7 @@ private:
     Color color_ = Color::White();
     std::shared_ptr<Material> material_;
     UIMesh mesh_;
+    bool meshSeeThrough_ = false;
     bool verticesDirty_ = false;
     bool materialDirty_ = false;
     bool queued_ = false;  ///< In the UI system's rebuild queue.

@@ -170,7 +170,14 @@ void UIRenderSystem::Append(Graphic* g) {
     const UIMesh& mesh = g->mesh();
     const UIMesh* second = g->secondaryMesh();
     const bool hasSecond = second && !second->indices.empty();
-    if (!g->isActiveAndEnabled() || (mesh.indices.empty() && !hasSecond)) return;
+    if (!g->isActiveAndEnabled()) return;
+    // A clear mesh under the plain material draws nothing; other materials may draw from
+    // more than the vertex colour, so they keep their draw.
+    const bool hasFirst = !mesh.indices.empty() && !(g->meshSeeThrough() && !g->materialForRendering());
+    if (!hasFirst && !hasSecond) {
+        if (!mesh.indices.empty()) ++frame_.culled;
+        return;
+    }
     // Siblings share their groups' alpha and their masks: look them up once per parent
     // (graphics with a group or mask of their own are looked up alone).
     GameObject* go = g->gameObject();
@@ -194,7 +201,14 @@ void UIRenderSystem::Append(Graphic* g) {
         Vector3 corners[4];
         if (auto* rt = g->rectTransform()) {
             rt->GetWorldCorners(corners);
-            Rect bounds = Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+            // Over all four corners: a turned rect's first and third corners need not be its
+            // lowest and highest (a quarter turn swaps them), and the mask would cull it.
+            float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
+            for (const Vector3& c : corners) {
+                x0 = std::min(x0, c.x), y0 = std::min(y0, c.y);
+                x1 = std::max(x1, c.x), y1 = std::max(y1, c.y);
+            }
+            Rect bounds = Rect::MinMaxRect(x0, y0, x1, y1);
             if (bounds.xMax() <= clip.xMin() || bounds.xMin() >= clip.xMax() || bounds.yMax() <= clip.yMin() ||
                 bounds.yMin() >= clip.yMax()) {
                 ++frame_.culled;
@@ -207,7 +221,7 @@ void UIRenderSystem::Append(Graphic* g) {
     if (!material) material = DefaultMaterial();
     std::shared_ptr<Texture> texture = g->mainTexture();
     const Color multiply{tint.r, tint.g, tint.b, tint.a * alpha};
-    if (!mesh.indices.empty()) AppendMesh(g, mesh, material, texture.get(), multiply, clipped ? &clip : nullptr);
+    if (hasFirst) AppendMesh(g, mesh, material, texture.get(), multiply, clipped ? &clip : nullptr);
     // The second mesh (a text's inline sprites) draws over the first with the plain UI
     // material on its own texture.
     if (hasSecond) {

@@ -23,8 +23,10 @@ namespace game {
 
 GP_REGISTER(GameManager, "GameManager", "GameManager") {
     t.Field("guideLayer", &GameManager::guideLayer);
+    t.Field("MainMenuUI", &GameManager::MainMenuUI);
     t.Field("GameUI", &GameManager::GameUI);
     t.Field("GroundGame", &GameManager::GroundGame);
+    t.Field("GroundMenu", &GameManager::GroundMenu);
     t.Field("MoveCost", &GameManager::MoveCost);
     t.Field("GroundRoot", &GameManager::GroundRoot);
     t.Field("Space", &GameManager::Space);
@@ -48,6 +50,10 @@ void Sound(SoundPack id) {
     if (auto* s = SoundHelper::I.get()) s->PlaySound(id);
 }
 
+void SetObjectActive(engine::Component* c, bool active) {
+    if (c) c->gameObject()->SetActive(active);
+}
+
 const std::string& NameAt(const std::vector<std::string>& names, int i) {
     static const std::string empty;
     return i >= 0 && static_cast<size_t>(i) < names.size() ? names[static_cast<size_t>(i)] : empty;
@@ -62,6 +68,8 @@ void GameManager::Start() {
         subscribed_ = true;
     }
     if (GridSearch.PoolLeft() == 0) GridSearch.Init(LevelGridSearch::kPoolCount);
+    // A level laid out before this first frame has already chosen its ground.
+    if (!levelData) SetGrounds(true);
 }
 
 void GameManager::OnDestroy() {
@@ -217,11 +225,33 @@ void GameManager::BuildSpline() {
     FailTimes = 0;
     if (GuideActive())
         ShowGame();
-    else if (GameUI)
-        GameUI->set_Active(false);
+    else
+        ShowMenu();
+}
+
+IMainMenu* GameManager::Menu() const {
+    return dynamic_cast<IMainMenu*>(MainMenuUI.get());
+}
+
+void GameManager::SetGrounds(bool lobby) {
+    // Without a lobby ground the board's stays on, so the lobby never stands over nothing.
+    if (!GroundMenu) return;
+    SetObjectActive(GroundMenu.get(), lobby);
+    SetObjectActive(GroundGame.get(), !lobby);
+}
+
+void GameManager::ShowMenu() {
+    SetGrounds(true);
+    if (IMainMenu* menu = Menu()) {
+        menu->set_Active(true);
+        menu->Show();
+    }
+    if (GameUI) GameUI->set_Active(false);
 }
 
 void GameManager::ShowGame() {
+    SetGrounds(false);
+    if (IMainMenu* menu = Menu()) menu->set_Active(false);
     if (GameUI) GameUI->set_Active(!GuideActive());
     if (auto* ground = GroundGame.get()) {
         ground->FitScreen(ground->AreaW, ground->AreaH, *this);
@@ -296,6 +326,8 @@ void GameManager::OnGameEvent(const NotifyEvent& e) {
         PropId = -1;
     } else if (cmd == "GameCmd_Play") {
         ShowGame();
+    } else if (cmd == "SetCoinFly") {
+        if (IMainMenu* menu = Menu()) menu->SetCoinFly();
     }
 }
 
@@ -501,6 +533,7 @@ void GameManager::UpdateLevelInfoOnUI() {
     }
     else
         moveCountFallback_ = levelData->moveCount == 0 ? 999 : levelData->moveCount;
+    if (IMainMenu* menu = Menu()) menu->UpdateInfo();
 }
 
 bool GameManager::GuideActive() const {

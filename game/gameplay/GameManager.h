@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
+#include "game/gameplay/IMainMenu.h"
 #include "game/gameplay/LevelGridSearch.h"
 #include "game/gameplay/LevelGroundConfig_Game.h"
 #include "game/gameplay/LevelJsonData.h"
@@ -33,9 +34,10 @@ struct NotifyEvent;
 /// and "GameOver" on the game channel.
 ///
 /// Every piece comes from the pools by its path; a pool that has none left gives a board
-/// without that piece, never a crash. The lobby menu and the props on the board are not
-/// driven from here: ShowGame fits the ground and shows the HUD and the hints, and a tap on
-/// a car with a prop armed is consumed and disarms it.
+/// without that piece, never a crash. Outside the tutorial a laid-out level waits behind the
+/// lobby (`ShowMenu`) until its play button posts "GameCmd_Play"; ShowGame then hides the
+/// lobby, fits the ground and shows the HUD and the hints. A tap on a car with a prop armed
+/// is consumed and disarms it.
 class GameManager : public engine::Component {
     GP_OBJECT(GameManager, engine::Component)
 
@@ -57,10 +59,14 @@ public:
     LevelGridSearch GridSearch;
     Vector2Int SelectPos{-1, -1};
     bool isLevelLock = false;
+    /// The lobby (a MainMenu, reached through its IMainMenu face); null: no lobby.
+    engine::Ref<engine::Component> MainMenuUI;
     engine::Ref<GameUIBase> GameUI;
     bool IsPropUsing = false;
     int PropId = -1;
     engine::Ref<LevelGroundConfig_Game> GroundGame;
+    /// The ground shown behind the lobby; null: none.
+    engine::Ref<LevelGroundConfig> GroundMenu;
     int FailTimes = 0;
     int MoveCost = 1;  ///< Moves a move takes; 0: the level runs on the countdown.
     engine::Ref<engine::Transform> GroundRoot;
@@ -84,6 +90,10 @@ public:
     // The level flow's operations.
     void BuildSpline();
     void ShowGame();
+    /// The lobby over the level: lobby ground on, board ground off, lobby shown, HUD hidden.
+    void ShowMenu();
+    /// The lobby behind MainMenuUI; null when none is set.
+    IMainMenu* Menu() const;
     void Begin();
     void Replay();
     void RemoveLevel();
@@ -133,6 +143,8 @@ public:
 
 private:
     void SetMoveCount(int value);
+    /// The lobby's ground on and the board's off, or the reverse.
+    void SetGrounds(bool lobby);
     const data::CarAssets* CarRow() const;
     bool GuideActive() const;
     void GuideNext();

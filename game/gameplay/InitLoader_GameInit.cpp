@@ -18,6 +18,7 @@
 #include "game/foundation/TimeTools.h"
 #include "game/foundation/TimerCountdown.h"
 #include "game/framework/SoundHelper.h"
+#include "game/framework/VibrationController.h"
 #include "game/services/InternetCheck.h"
 #include "game/services/PellAdHelper.h"
 
@@ -42,6 +43,8 @@ void InitLoader_GameInit::Logic() {
         sound->MusicChange(GameDefine::isMusicOn);
         sound->SoundChange(GameDefine::isSoundOn);
     }
+    // The saved vibration switch reaches the haptics controller, which starts with it on.
+    if (VibrationController* haptics = VibrationController::instance.get()) haptics->vibrate = GameHelper::vibrate;
     InitGlobalSetting();
     RedPointManager::GetInstance()->Init();
     // The caps come from the tuning table, so the countdown's catch-up runs under them.

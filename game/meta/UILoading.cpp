@@ -67,6 +67,8 @@ void UILoading::OnComplete() {
 }
 
 engine::Task UILoading::CloseLater() {
+    // "Close" speeds a filling bar up rather than cutting it off: the player sees it reach its end.
+    while (status == kFilling) co_await engine::NextFrame();
     co_await engine::DelayUnscaled(kCloseDelaySeconds);
     Close();
 }

@@ -15,7 +15,8 @@ namespace game {
 /// The start-up loading bar. Once its open animation ends the bar fills at `speed`
 /// (1 / Duration per second, growing by speedAdd per second); the window closes 50 ms after
 /// MaxTimes completions, a completion being the bar reaching full or "Close" on
-/// `Msg_OnLoadingUICmd` (which also speeds the bar up). Other loading commands are ignored.
+/// `Msg_OnLoadingUICmd` (which also speeds the bar up), and once a filling bar is full.
+/// Other loading commands are ignored.
 class UILoading : public UIAnimationRoot {
     GP_OBJECT(UILoading, UIAnimationRoot)
 

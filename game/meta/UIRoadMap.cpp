@@ -10,7 +10,7 @@
 #include "game/data/SettingNode_RoadMap.h"
 #include "game/data/SettingNode_Shop.h"
 #include "game/framework/UIManager.h"
-#include "game/foundation/TransformExtensionMethods.h"
+#include "game/meta/UIIAPLoading.h"
 
 namespace game {
 
@@ -85,20 +85,14 @@ void UIRoadMap::RefreshBottomLayout() {
 
 void UIRoadMap::IAPLoadingEvent(const std::string& type, UIRoot* window) {
     if (type != kLoadingWindow || !node_) return;
-    if (WaitScreenText(window).find("Success") == std::string::npos) return;
+    auto* loading = dynamic_cast<UIIAPLoading*>(window);
+    if (!loading || !loading->content || loading->content->text().find("Success") == std::string::npos) return;
     if (GiftView) GiftView->gameObject()->SetActive(false);
     RefreshBottomLayout();
     if (View) {
         View->RefreshAllItem();
         View->SetFillByIndex(node_->Level - 1);
     }
-}
-
-std::string UIRoadMap::WaitScreenText(UIRoot* window) {
-    if (!window) return {};
-    engine::Transform* content = TransformExtensionMethods::FindChildDeep(window->transform(), "Content");
-    const engine::Text* text = content ? content->gameObject()->GetComponent<engine::Text>() : nullptr;
-    return text ? text->text() : std::string();
 }
 
 void UIRoadMap::OnButtonActive() {

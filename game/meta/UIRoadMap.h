@@ -49,8 +49,6 @@ public:
 
 private:
     void RefreshHeader();
-    /// The wait screen's message: the text of its "Content" object.
-    static std::string WaitScreenText(UIRoot* window);
     SettingNode_RoadMap* node_ = nullptr;
     bool listening_ = false;
 };

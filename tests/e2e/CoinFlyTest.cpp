@@ -97,6 +97,8 @@ TEST(CoinFlyTest, TheWinsCoinsFlyIntoTheBarAndTheBarsShowTheirSigns) {
     // The lobby shows these bars without the level's HUD (whose buttons would tint the
     // bars' see-through backs), so the HUD goes first.
     if (game::GameManager* board = GameBoot::Board(); board && board->GameUI) board->GameUI->set_Active(false);
+    // The lobby holds bars of its own at these places: it steps aside for the bars drawn here.
+    if (game::MainMenu* lobby = GameBoot::Lobby()) lobby->set_Active(false);
     // The coin bar where the lobby holds it; it shows the coins before this win.
     auto* bar = PlaceOnGameUi<game::MoneyBar>("UI/Widget/MoneyBar", {24, 70});
     ASSERT_TRUE(bar);

@@ -16,6 +16,7 @@
 #include "app/ConsentAnswer.h"
 #include "game/services/SDKGlobalData.h"
 #include "app/AppOptions.h"
+#include "app/LobbyAnswers.h"
 #include "app/TapButton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTree.h"
@@ -30,7 +31,10 @@
 #include "game/data/GlobalSetting.h"
 #include "game/data/LevelSetting.h"
 #include "game/gameplay/GameController.h"
+#include "game/framework/UIManager.h"
 #include "game/gameplay/GameManager.h"
+#include "game/meta/MainMenu.h"
+#include "game/meta/UILoading.h"
 #include "sdk/ads/SimulatedAdNetwork.h"
 
 namespace gridpark::e2e {
@@ -120,6 +124,8 @@ public:
         platform_->PumpEvents(*runtime_);
         runtime_->Step(platform_->NextDelta(), platform_->Realtime());
     }
+    /// Shows the frame just drawn, as the frame loop does after each step.
+    void Present() { platform_->Present(); }
     template <class F>
     bool RunUntil(F done, int maxFrames) {
         for (int i = 0; i < maxFrames; ++i) {
@@ -146,6 +152,47 @@ public:
         RunUntil([] { return engine::ScriptedInput::Get().idle(); }, 10);
         Frame();  // the release and the click land in this frame
         return true;
+    }
+
+    /// Presses a control of the lobby by its name ("Btn_Play") as a finger does, once the lobby
+    /// takes clicks (its entrance over, a win-streak window that opened by itself closed by
+    /// its buttons) and the control can be tapped. False, with a failure
+    /// naming it and why, when it never could be.
+    bool TapLobby(std::string_view name, int maxFrames = 600) {
+        TapResult tap;
+        tap.error = "the lobby is not shown";
+        for (int i = 0; i <= maxFrames; ++i) {
+            game::MainMenu* lobby = Lobby();
+            // What opens by itself over the lobby (a win-streak box) is closed by its buttons first.
+            if (lobby && lobby->CanClickBtn && gridpark::AnswerStreakWindows(*lobby).standing) {
+                tap.error = "a win-streak window stands over the lobby";
+                Frame();
+                continue;
+            }
+            engine::Transform* control = lobby ? lobby->transform()->FindDeep(name) : nullptr;
+            if (lobby && lobby->Active() && lobby->CanClickBtn && control && engine::ScriptedInput::Get().idle() &&
+                (tap = gridpark::TapObject(control->gameObject(), name)))
+                break;
+            if (lobby && !lobby->CanClickBtn) tap.error = "the lobby takes no clicks";
+            Frame();
+        }
+        if (!tap) {
+            ADD_FAILURE() << "TapLobby(\"" << name << "\"): " << tap.error;
+            return false;
+        }
+        RunUntil([] { return engine::ScriptedInput::Get().idle(); }, 10);
+        Frame();
+        return true;
+    }
+    /// Starts the level that waits behind the lobby by a tap on its play button and runs until
+    /// the board shows; true at once when the board shows without the lobby (the tutorial).
+    bool PlayFromLobby(int maxFrames = 600) {
+        game::MainMenu* lobby = Lobby();
+        if (!lobby || !lobby->Active()) return true;
+        if (!TapLobby("Btn_Play", maxFrames)) return false;
+        const bool shown = RunUntil([] { return Lobby() && !Lobby()->Active(); }, 120);
+        if (!shown) ADD_FAILURE() << "the board never showed after the tap on Btn_Play";
+        return shown;
     }
 
     /// Writes the last rendered frame as PNG (the run must have a screenshot path).
@@ -176,6 +223,18 @@ public:
     }
     static game::GameManager* Board() { return Find<game::GameManager>("Board"); }
     static game::GameController* Controller() { return Find<game::GameController>("Controller"); }
+    /// The lobby of the "Game" scene, null before it stands.
+    static game::MainMenu* Lobby() {
+        game::GameManager* board = Board();
+        return board ? dynamic_cast<game::MainMenu*>(board->MainMenuUI.get()) : nullptr;
+    }
+    /// True while the start-up loading window covers the screen (and takes every tap).
+    static bool LoadingOpen() {
+        if (!game::UIManager::instance) return false;
+        for (const auto& window : game::UIManager::instance->uiList)
+            if (dynamic_cast<game::UILoading*>(window.get())) return true;
+        return false;
+    }
 
 private:
     static void ForgetProcessState() {

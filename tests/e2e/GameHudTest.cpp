@@ -53,6 +53,7 @@ TEST(GameHudTest, TheHudShowsTheLevelAndTheMovesLeftAndAMoveCountsDownOnScreen) 
         GameBoot game(options);
         ASSERT_TRUE(game.Start());
         ASSERT_TRUE(game.RunUntil(BoardReady, 60 * 20));
+        ASSERT_TRUE(game.PlayFromLobby());
         game::GameManager* board = GameBoot::Board();
         game::GameUIBase* hud = board->GameUI.get();
         ASSERT_TRUE(game.RunUntil([&] { return hud->Active(); }, 60)) << "the HUD never showed";
@@ -113,6 +114,8 @@ TEST(GameHudTest, TheTutorialLevelsShowTheHandOnTheCellToTap) {
             game::GameGuideLayer* guide = board->guideLayer.get();
             ASSERT_TRUE(guide) << "the board has no tutorial layer";
             ASSERT_TRUE(game.RunUntil([&] { return guide->isGuide && guide->CurrentPos.x >= 0; }, 30));
+            // The loading bar runs on to its end over the laid-out board; taps wait for it to go.
+            ASSERT_TRUE(game.RunUntil([] { return !GameBoot::LoadingOpen(); }, 120));
             ASSERT_TRUE(guide->hand && guide->HandGroup);
             auto handOverCell = [&] {
                 const engine::Vector3 cell = board->camera->WorldToScreenPoint(board->CalcPosWorld(guide->CurrentPos));

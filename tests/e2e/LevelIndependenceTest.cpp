@@ -75,6 +75,7 @@ public:
             ADD_FAILURE() << "the board never became ready";
             return std::nullopt;
         }
+        if (!game_.PlayFromLobby()) return std::nullopt;
         game::GameController& flow = *GameBoot::Controller();
         GameManager& board = *GameBoot::Board();
         const game::LevelJsonData& level = *board.levelData;

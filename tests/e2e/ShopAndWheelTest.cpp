@@ -36,6 +36,7 @@
 #include "sdk/ads/SimulatedAdNetwork.h"
 #include "sdk/store/SimulatedStore.h"
 #include "tests/e2e/GameBoot.h"
+#include "tests/e2e/Shot.h"
 
 namespace gridpark::e2e {
 namespace {
@@ -65,42 +66,6 @@ T* Open(GameBoot& game) {
         },
         120);
     return window && !game::UIManager::instance->DisableUITouch() ? window : nullptr;
-}
-
-AppOptions ShotOptions(const fs::path& data, const fs::path& shots) {
-    AppOptions options;
-    options.dataDir = data.string();
-    options.screenshot = (shots / "unused.png").string();  // the offscreen GL path
-    if (const char* size = std::getenv("GRIDPARK_E2E_SIZE"))  // another phone size, to look at
-        std::sscanf(size, "%dx%d", &options.width, &options.height);
-    return options;
-}
-
-void KeepShots(const fs::path& shots) {
-    if (const char* keep = std::getenv("GRIDPARK_E2E_SHOTS"); keep && *keep)  // a folder to keep them in
-        fs::copy(shots, keep, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-}
-
-/// Pixels of the last frame inside a rect on screen that are dark (text), and that are near
-/// a colour (a panel, a button).
-struct RectPixels {
-    int dark = 0, near = 0, all = 0;
-};
-RectPixels Inspect(engine::GameObject* go, std::array<int, 3> colour = {0, 0, 0}) {
-    engine::Vector3 c[4];
-    go->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
-    // The box around the corners: a turned rect (a label on the wheel) is not axis-aligned.
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (const auto& p : c) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-    RectPixels out;
-    for (int y = static_cast<int>(y0) + 1; y < static_cast<int>(y1); ++y)
-        for (int x = static_cast<int>(x0) + 1; x < static_cast<int>(x1); ++x) {
-            const auto p = GameBoot::Pixel(x, y);
-            ++out.all;
-            if (p[0] + p[1] + p[2] < 3 * 110) ++out.dark;
-            if (std::abs(p[0] - colour[0]) + std::abs(p[1] - colour[1]) + std::abs(p[2] - colour[2]) < 40) ++out.near;
-        }
-    return out;
 }
 
 engine::GameObject* Child(game::UIRoot* window, const std::string& path) {

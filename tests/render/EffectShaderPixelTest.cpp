@@ -163,6 +163,23 @@ TEST_F(EffectShaderPixelTest, HeightRevealHidesWhatIsAboveTheHeight) {
     RenderFrame();
     EXPECT_EQ(CountNear({0, 0, 0, 255}, 12, 52, 48, 68), 36 * 16);  // the top half is gone
     EXPECT_EQ(CountNear({0, 0, 0, 255}, 12, 32, 48, 48), 0);        // the bottom half is drawn
+
+    // The height is the object's own: moved up and scaled, the cube keeps its line at its middle.
+    cube->transform()->set_position({0, 1, 0});
+    cube->transform()->set_localScale({4, 2, 4});  // 40 x 20 px around (30, 60)
+    block.SetFloat(ShaderProperty::ToId("_Height"), 0.25f);  // three quarters up
+    r->SetPropertyBlock(block);
+    RenderFrame();
+    EXPECT_EQ(CountNear({0, 0, 0, 255}, 12, 50, 48, 64), 0) << "below the line it is drawn";
+    EXPECT_EQ(CountNear({0, 0, 0, 255}, 12, 66, 48, 70), 36 * 4) << "above it nothing";
+
+    // A ghost colour draws what is above as a checker of that colour.
+    block.SetColor(ShaderProperty::ToId("_GhostColor"), Color(0, 0, 1, 1));
+    r->SetPropertyBlock(block);
+    RenderFrame();
+    const int blue = CountNear({0, 0, 255, 255}, 12, 66, 48, 70, 60);
+    EXPECT_GT(blue, 36 * 4 / 3);
+    EXPECT_LT(blue, 36 * 4 * 2 / 3) << "half the cells";
 }
 
 }  // namespace

@@ -326,6 +326,7 @@ const std::vector<Sheet>& Sheets() {
         ResultSheet(),
         ShopSheet(),
         BoxSheet(),
+        HeadSheet(),
     };
     return sheets;
 }

@@ -37,4 +37,7 @@ Sheet BoxSheet();
 /// The shop and lucky-wheel sprites "Texture/Shop" (ShopIcons.cpp).
 Sheet ShopSheet();
 
+/// The avatar atlas "Texture/HeadTexture": the pictures and backgrounds the profile offers.
+Sheet HeadSheet();
+
 }  // namespace spritegen

@@ -106,6 +106,24 @@ TEST_F(CanvasScreenshotTest, CanvasGroupAlphaAndMaskClipping) {
     EXPECT_TRUE(Near(Pixel(30, 28), kFill)) << "cut off above the mask's top at y = 25";
 }
 
+// A bar turned a quarter that starts above its mask and runs down into it (the road map's
+// track runs down the list this way) is drawn where it lies: bounds taken from two of its
+// corners put its top below its bottom, and the mask culled it.
+TEST_F(CanvasScreenshotTest, ATurnedGraphicRunningIntoAMaskIsDrawn) {
+    BuildPanel();
+    auto* mask = Child("Mask", panel, {0, 0}, {50, 90});  // on screen 5..55 x 5..95
+    mask->gameObject()->AddComponent<RectMask2D>();
+    auto* bar = Child("Bar", mask, {25, 100}, {80, 6});  // its pivot above the mask, turned to run down
+    bar->set_pivot({0, 0.5f});
+    bar->set_localRotation(Quaternion::Euler(0, 0, -90));
+    const Color32 kBar{200, 40, 200, 255};
+    bar->gameObject()->AddComponent<Image>()->set_color(Color(kBar));
+    RenderFrame();
+    EXPECT_GT(CountNear(kBar, 26, 30, 35, 94, 8), 200) << "the part inside the mask";
+    EXPECT_EQ(CountNear(kBar, 0, 96, kWidth, kHeight, 8), 0) << "nothing above the mask";
+    EXPECT_EQ(CountNear(kBar, 40, 0, kWidth, kHeight, 8), 0) << "not lying on its side";
+}
+
 // A UI text draws its inline sprites from its sprite asset as a second mesh, beside the
 // glyphs: a number, and a sign in place of a number (the energy bar's infinity).
 TEST_F(CanvasScreenshotTest, TextDrawsItsInlineSprites) {

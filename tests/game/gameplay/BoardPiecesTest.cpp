@@ -5,6 +5,7 @@
 #include "engine/resources/Template.h"
 #include "game/gameplay/GateLerp.h"
 #include "game/gameplay/PieceTint.h"
+#include "game/gameplay/PoolNode_Hammer.h"
 #include "game/gameplay/PoolNode_GridCell.h"
 #include "game/gameplay/PoolNode_Line.h"
 #include "tests/game/gameplay/BoardFixture.h"
@@ -53,7 +54,7 @@ TEST_F(BoardPiecesTest, EveryShippedTemplateGivesItsPieceWithItsPartsWired) {
     EXPECT_TRUE(pools->Get<PoolNode_TweenPlayer>("Effect/Fx_WrongTip"));
     EXPECT_TRUE(pools->Get<PoolNode_RecordTransform>("Effect/Fx_CarSmoke"));
     EXPECT_TRUE(pools->Get<PoolNode_RecordTransform>("Effect/Fx_Car_Light"));
-    EXPECT_TRUE(pools->Get<PoolNode_RecordTransform>("Game/Hammer"));
+    EXPECT_TRUE(pools->Get<PoolNode_Hammer>("Game/Hammer"));
     for (const char* fx : {"Effect/Fx_ParkingFrame", "Effect/Fx_Cant_Pass", "Effect/Fx_Error",
                            "Effect/Effect_ParkingTip", "Effect/Fx_Smoke", "Effect/Fx_Emoji_Smile3"})
         EXPECT_TRUE(pools->Get(fx)) << fx;

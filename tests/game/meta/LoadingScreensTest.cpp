@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/RectTransform.h"
 #include "game/framework/FrameworkMain.h"
 #include "game/framework/NotifacitionManager.h"
 #include "game/framework/UIManager.h"
@@ -51,6 +52,10 @@ struct LoadingScreensTest : ::testing::Test {
         Frames(3);
         return Find<T>();
     }
+    static float BallX(const UILoading& loading) {
+        auto* rect = dynamic_cast<engine::RectTransform*>(loading.ball.get());
+        return rect ? rect->anchoredPosition().x : 0.0f;
+    }
     template <class T>
     T* Find() {
         for (const auto& w : UIManager::instance->uiList)
@@ -65,9 +70,13 @@ TEST_F(LoadingScreensTest, BarFillsInEightSecondsAndClosesFiftyMillisecondsLater
     ASSERT_NE(loading, nullptr);
     ASSERT_TRUE(loading->bar) << "the template wires the fill image";
     EXPECT_EQ(loading->status, UILoading::kFilling);
+    ASSERT_TRUE(loading->loading && loading->ball) << "the template wires the bar's animator and its marker";
+    const float ballStart = BallX(*loading);
     Seconds(4);
     EXPECT_NEAR(loading->Percent(), 0.5f, 0.02f);
     EXPECT_NEAR(loading->bar->fillAmount(), loading->Percent(), 1e-6f);
+    EXPECT_LT(ballStart, -300) << "the marker starts at the bar's left end";
+    EXPECT_NEAR(BallX(*loading), 0, 20) << "and rides the fill's edge";
     // Commands other than "Close" change nothing.
     PostLoading("Start");
     PostLoading("Change");
@@ -84,17 +93,29 @@ TEST_F(LoadingScreensTest, BarFillsInEightSecondsAndClosesFiftyMillisecondsLater
     EXPECT_EQ(Find<UILoading>(), nullptr);
 }
 
-TEST_F(LoadingScreensTest, CloseCommandCompletesAtOnceAndLateCommandsAreHarmless) {
+TEST_F(LoadingScreensTest, CloseCommandRunsTheBarToItsEndThenCloses) {
     UILoading* loading = Open<UILoading>();
     ASSERT_NE(loading, nullptr);
+    Seconds(1);
     PostLoading("Close");
     EXPECT_EQ(loading->Times, 1);
     EXPECT_FLOAT_EQ(loading->speedAdd, UILoading::kCloseSpeedAdd);
-    Frames(1);
-    EXPECT_EQ(Find<UILoading>(), loading) << "the close waits 50 ms";
     PostLoading("Close");  // a second completion does not close twice
-    Frames(4);
-    EXPECT_EQ(Find<UILoading>(), nullptr);
+    // The bar speeds up to its end rather than being cut off where it stood.
+    float last = loading->Percent(), lastBall = BallX(*loading);
+    int frames = 0;
+    while (Find<UILoading>() && frames < 100) {
+        EXPECT_GE(loading->Percent(), last);
+        EXPECT_GE(BallX(*loading), lastBall);
+        last = loading->Percent();
+        lastBall = BallX(*loading);
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_EQ(Find<UILoading>(), nullptr) << "closed within two seconds";
+    EXPECT_EQ(last, 1.0f) << "the last frame shown had the bar full";
+    EXPECT_GT(lastBall, 300) << "with its marker at the right end";
+    EXPECT_GT(frames * kStep, 0.3f) << "the player sees the bar run on";
     PostLoading("Close");  // no listener left: nothing happens
     Frames(2);
     // The window can open again afterwards.

@@ -2,11 +2,15 @@
 // claims (kept over a kill), the coin chest, the pass offer and the lobby button's fill.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "engine/ui/Graphic.h"
 #include "game/data/DataTables.h"
 #include "game/data/GameConfig.h"
 #include "game/foundation/StoreTools.h"
 #include "game/framework/UIManager.h"
+#include "game/meta/UIIAPLoading.h"
 #include "game/meta/UIRoadMap.h"
 #include "game/meta/UIRoadMapButton.h"
 #include "game/meta/UIRoadMap_ListViewItem.h"
@@ -107,6 +111,35 @@ TEST_F(RoadMapScreensTest, HeaderShowsTheLevelInProgressAndTheEndOfTheLadder) {
     EXPECT_EQ(w->Level->number(), road->Max());
     EXPECT_EQ(w->OilDesc->text(), std::to_string(last) + "/" + std::to_string(last));
     EXPECT_FLOAT_EQ(w->OilFill->fillAmount(), 1);
+}
+
+// The track runs down the middle of the ladder through the level points: filled down to the
+// point of the last level reached, its background down to the last level's point.
+TEST_F(RoadMapScreensTest, TheTrackFillsDownToThePointOfTheLastLevelReached) {
+    Reach(3, false);
+    UIRoadMap* w = Open();
+    UIRoadMap_ListViewItem* reached = Row(w, 2);
+    ASSERT_TRUE(reached);
+    auto span = [](engine::RectTransform* rt) {
+        engine::Vector3 c[4];
+        rt->GetWorldCorners(c);
+        float y0 = c[0].y, y1 = c[0].y, x0 = c[0].x, x1 = c[0].x;
+        for (const auto& p : c) {
+            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y), x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        }
+        return std::array<float, 4>{x0, y0, x1, y1};
+    };
+    const auto fill = span(w->View->Fill.get());
+    const auto point = span(dynamic_cast<engine::RectTransform*>(reached->IcoPoint->transform()));
+    const float pointY = (point[1] + point[3]) / 2, pointX = (point[0] + point[2]) / 2;
+    EXPECT_NEAR(fill[1], pointY, 2) << "the fill ends at the reached level's point";
+    EXPECT_GT(fill[3], pointY + 300) << "and comes down from above";
+    EXPECT_NEAR((fill[0] + fill[2]) / 2, pointX, 2) << "through the points";
+    EXPECT_LT(fill[2] - fill[0], 60);
+    const auto split = span(w->View->SplitBg.get());
+    EXPECT_NEAR(split[1], pointY, 2);
+    const auto bg = span(w->View->FillBg.get());
+    EXPECT_LT(bg[1], pointY - 2 * 250) << "the background runs on below";
 }
 
 TEST_F(RoadMapScreensTest, CollectAllWithoutThePassPaysFreeRewardsOnlyAndSavesBeforeTheDump) {
@@ -235,11 +268,11 @@ TEST_F(RoadMapScreensTest, OnlyAWaitScreenEndingInSuccessRefreshesThePass) {
     UIRoadMap* w = Open();
     w->OnButtonActive();
     ASSERT_EQ(w->BottomBtnLayout->Id, UIRoadMap::kCollect);
-    // The wait screen as it closes: its message in its "Content" text.
+    // The wait screen as it closes, with its message.
     auto* wait = engine::GameObject::Create("UIIAPLoading", canvas->transform());
-    auto* content = engine::GameObject::Create("Content", wait->transform());
-    auto* text = content->AddComponent<engine::Text>();
-    auto* root = wait->AddComponent<UIRoot>();
+    auto* text = engine::GameObject::Create("Content", wait->transform())->AddComponent<engine::Text>();
+    auto* root = wait->AddComponent<UIIAPLoading>();
+    root->content = text;
     road->isGoldenActive = true;  // what a bought pass sets
     for (const char* message : {"Purchase Fail", "Purchase Cancel"}) {
         text->set_text(message);
