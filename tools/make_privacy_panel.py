@@ -8,6 +8,8 @@ import pathlib
 
 SCENE = pathlib.Path(__file__).resolve().parent.parent / "content" / "Scenes" / "Launch.json"
 INK, GREEN, GREY, WHITE, NIGHT = "#2B2F48", "#2E9E4F", "#5C6B82", "#FFFFFF", "#2B2F48"
+# The shared rounded panel, nine-sliced, as every window of the game has it.
+ROUND = {"sprite": {"atlas": "Texture/UICommon", "sprite": "round_panel"}, "type": 1}
 
 
 def rect(amin, amax, size, pos=(0, 0)):
@@ -28,7 +30,7 @@ def text(name, value, size, r, color=INK, align=4):
 def button(name, label, number, pos, color, width=380):
     return {"name": name,
             "components": [rect((0.5, 0), (0.5, 0), (width, 144), pos),
-                           {"$type": "Image", "color": color, "raycastTarget": True},
+                           {"$type": "Image", "color": color, "raycastTarget": True, **ROUND},
                            {"$type": "Button", "onClick": [{"target": {"ref": "PrivacyPanel"}, "component": "PrivacyPanel",
                                                             "method": "OnClickBtn", "argument": number}]}],
             "children": [text("Text", label, 56, stretch(), WHITE)]}
@@ -41,25 +43,28 @@ def yes_no(yes, no, yes_label="Yes", no_label="No"):
 def page(name, height, children, active=False):
     return {"name": name, "active": active,
             "components": [rect((0.5, 0.5), (0.5, 0.5), (960, height)),
-                           {"$type": "Image", "color": WHITE, "raycastTarget": True}],
+                           {"$type": "Image", "color": WHITE, "raycastTarget": True, **ROUND}],
             "children": children}
 
 
 def toggle(name, number, y):
-    """A switch: a green track saying "ON" with the white knob at its right end; when the
+    """A switch: a green track saying "ON" with the white knob inside its right end; when the
     choice is off the knob's image fades out and its first child, a grey cover saying "OFF",
-    hides the track."""
+    hides the track. A tap anywhere on the switch flips it."""
+    flip = {"$type": "Button", "onClick": [{"target": {"ref": "PrivacyPanel"}, "component": "PrivacyPanel",
+                                            "method": "OnClickBtn", "argument": number}]}
     return [
         {"name": name + "Track", "components": [rect((1, 1), (1, 1), (280, 144), (-190, y)),
-                                                {"$type": "Image", "color": GREEN, "raycastTarget": False}],
+                                                {"$type": "Image", "color": GREEN, "raycastTarget": True, **ROUND},
+                                                flip],
          "children": [text("Text", "ON", 48, rect((0, 0), (0, 1), (140, 0), (80, 0)), WHITE)]},
-        {"name": name, "components": [rect((1, 1), (1, 1), (144, 144), (-122, y)),
-                                      {"$type": "Image", "color": WHITE, "raycastTarget": True},
-                                      {"$type": "Button", "onClick": [{"target": {"ref": "PrivacyPanel"},
-                                                                       "component": "PrivacyPanel",
-                                                                       "method": "OnClickBtn", "argument": number}]}],
-         "children": [{"name": "Off", "components": [rect((0, 0), (1, 1), (136, 0), (-68, 0)),
-                                                     {"$type": "Image", "color": GREY, "raycastTarget": False}],
+        {"name": name, "components": [rect((1, 1), (1, 1), (124, 124), (-132, y)),
+                                      {"$type": "Image", "color": WHITE, "raycastTarget": True,
+                                       "sprite": {"atlas": "Texture/UICommon", "sprite": "disc"}},
+                                      flip],
+         # The cover spans the whole track: 280 x 144 around the track's centre, 58 left of the knob's.
+         "children": [{"name": "Off", "components": [rect((0, 0), (1, 1), (156, 20), (-58, 0)),
+                                                     {"$type": "Image", "color": GREY, "raycastTarget": True, **ROUND}],
                        "children": [text("Text", "OFF", 48, stretch(), WHITE)]}]},
     ]
 
@@ -86,25 +91,26 @@ def pages():
                                          {"$type": "VerticalLayoutGroup", "spacing": 8, "childForceExpandHeight": False,
                                           "childControlHeight": False}],
          "children": [{"name": "Link0", "components": [rect((0, 1), (1, 1), (0, 96)),
-                                                       {"$type": "Image", "color": "#EEF1F6", "raycastTarget": True},
+                                                       {"$type": "Image", "color": "#EEF1F6", "raycastTarget": True, **ROUND},
                                                        {"$type": "Button"}, {"$type": "LinkItem"}],
                        "children": [text("Text", "", 36, rect((0, 0), (1, 1), (-32, 0)), "#0072B2", 3)]}]},
     ] + toggle("Btn_Analytics", 5, -260) + toggle("Btn_Ads", 6, -520) + yes_no(7, 8, "Accept", "Back"))
     p3 = page("Page3", 1000, [
         text("Title", "", 52, rect((0, 1), (1, 1), (-112, 560), (0, -340))),
     ] + yes_no(9, 10, "Back", "Decline"))
+    # After a refusal: a small privacy chip in the bottom-right corner, clear of the lobby's
+    # play button and of the level's prop buttons, that reopens the settings page.
     p4 = {"name": "Page4", "active": False,
-          "components": [rect((0, 0), (1, 0), (-64, 240), (0, 200)),
-                         {"$type": "Image", "color": NIGHT, "raycastTarget": True}],
-          "children": [text("Text", "You declined the use of your data.", 40,
-                            rect((0, 0), (1, 1), (-480, 0), (-200, 0)), WHITE, 3),
-                       {"name": "Btn_Setting",
-                        "components": [rect((1, 0.5), (1, 0.5), (380, 144), (-222, 0)),
-                                       {"$type": "Image", "color": GREY, "raycastTarget": True},
+          "components": [rect((1, 0), (1, 0), (160, 160), (-104, 190)),
+                         {"$type": "Image", "color": NIGHT, "raycastTarget": False, **ROUND}],
+          "children": [{"name": "Btn_Setting",
+                        "components": [rect((0, 0), (1, 1), (-16, -16)),  # inside a dark ring
+                                       {"$type": "Image", "color": GREY, "raycastTarget": True, **ROUND},
                                        {"$type": "Button", "onClick": [{"target": {"ref": "PrivacyPanel"},
                                                                         "component": "PrivacyPanel",
                                                                         "method": "OnClickBtn", "argument": 11}]}],
-                        "children": [text("Text", "Settings", 52, stretch(), WHITE)]}]}
+                        "children": [text("Icon", "\u2699", 64, rect((0, 0.35), (1, 1), (0, 0)), WHITE),
+                                     text("Text", "Privacy", 32, rect((0, 0), (1, 0.4), (0, 0), (0, 8)), WHITE)]}]}
     return [p0, p1, p2, p3, p4]
 
 
