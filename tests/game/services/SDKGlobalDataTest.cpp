@@ -97,7 +97,7 @@ struct Consent : ::testing::Test {
         std::filesystem::remove_all(dir);
     }
     /// The consent object as the launch scene has it; `stored` is the record before the start.
-    void Boot(const char* stored = nullptr) {
+    void Boot(const char* stored = nullptr, bool checkOnStart = true) {
         if (stored) engine::KeyValueStore::Main().SetString("GDPR_store", stored);
         engine::GameObject* root = engine::GameObject::Create("SDKGlobalData");
         engine::GameObject* dialog = engine::GameObject::Create("PrivacyPanel", root->transform());
@@ -111,6 +111,7 @@ struct Consent : ::testing::Test {
         row->AddComponent<LinkItem>();
         panel->itemLinkPrefab = row;
         data = root->AddComponent<SDKGlobalData>();
+        data->checkOnStart = checkOnStart;
         data->privacyPanel = panel;
         panel->gameDataInstance = data;
         Frames(0.3);  // Start runs the consent check; the ad SDK starts
@@ -227,6 +228,34 @@ TEST_F(Consent, AStoredRefusalAsksAgainAndLoadsNothing) {
     EXPECT_EQ(panel->CurrentPage(), 0);
     Frames(0.5);
     EXPECT_TRUE(net.loads().empty());
+}
+
+// The settings window's privacy button, as each opening of the window creates it.
+TEST_F(Consent, ThePrivacyButtonShowsOnlyToPlayersUnderTheConsentRule) {
+    using LinkButton = PrivacyViewSetting::SettingLinkButton;
+    auto openSettings = [this] {
+        LinkButton* button = engine::GameObject::Create("Btn_Privacy")->AddComponent<LinkButton>();
+        Frames(0.05);
+        return button;
+    };
+    Boot("True/True/True", false);  // before the consent check
+    LinkButton* before = openSettings();
+    EXPECT_FALSE(before->gameObject()->activeSelf());
+    data->OnCheck();
+    LinkButton* after = openSettings();
+    EXPECT_TRUE(after->gameObject()->activeSelf());
+    after->OnCall();
+    EXPECT_EQ(panel->CurrentPage(), 2) << "from the settings: the settings page";
+    EXPECT_TRUE(panel->bg_trans->activeSelf());
+    EXPECT_TRUE(data->IsFromSetPanel());
+    panel->OnClickBtn(8);  // both on, from the settings: agree and close
+    EXPECT_EQ(panel->CurrentPage(), -1);
+    EXPECT_FALSE(data->IsFromSetPanel());
+
+    SDKGlobalData::instance = nullptr;  // no consent state at all: hidden, and a call does nothing
+    LinkButton* orphan = openSettings();
+    EXPECT_FALSE(orphan->gameObject()->activeSelf());
+    orphan->OnCall();
 }
 
 TEST_F(Consent, LinkRowsOpenOnlyTheirOwnWebLink) {
