@@ -50,6 +50,23 @@ void UIPropManager::Awake() {
     if (TipAni) TipAni->SetInterpolation(0);
 }
 
+void UIPropManager::OnEnable() {
+    if (!descPending_) return;
+    descPending_ = false;
+    ShowPropDescForAWhile();
+}
+
+void UIPropManager::ShowPropDescForAWhile() {
+    ShowPropDesc();
+    engine::Ref<UIPropManager> self(this);
+    descHide_ = engine::StartTask(this, BehaviourExtensionMethods::DelayToCall(
+                                            kDescHold,
+                                            [self] {
+                                                if (UIPropManager* m = self.get()) m->HidePropDesc();
+                                            },
+                                            true));
+}
+
 void UIPropManager::OnDestroy() {
     if (subscribed_) {
         NotifacitionManager::RemoveObserver(NotifyType::Msg_GameCmd, {this, &UIPropManager::OnGameCmd});
@@ -107,16 +124,13 @@ void UIPropManager::OnUICmd(NotifyEvent& e) {
     if (e.Cmd == "UICmd_GameUI_Show_Over") {
         const data::GameConfig* config = Config();
         const LevelSetting* levels = LevelSetting::GetInstance();
+        descPending_ = false;
         if (config && levels && levels->type == LevelType::Normal &&
             levels->GetLevelLastId(LevelType::Normal) + 1 == config->show_all_button_level) {
-            ShowPropDesc();
-            engine::Ref<UIPropManager> self(this);
-            descHide_ = engine::StartTask(this, BehaviourExtensionMethods::DelayToCall(
-                                                    kDescHold,
-                                                    [self] {
-                                                        if (UIPropManager* m = self.get()) m->HidePropDesc();
-                                                    },
-                                                    true));
+            if (gameObject()->activeInHierarchy())
+                ShowPropDescForAWhile();
+            else
+                descPending_ = true;
         }
     } else if (e.Cmd == "RefreshProp") {
         Refresh();

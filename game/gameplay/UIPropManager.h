@@ -44,6 +44,7 @@ public:
     bool IsShowPropDesc = false;
 
     void Awake() override;
+    void OnEnable() override;
     void OnDestroy() override;
     bool WantsUpdate() const override { return false; }
 
@@ -67,6 +68,9 @@ public:
 
 private:
     void OnTouchDown(engine::Vector3 screen);
+    /// The descriptions with their hold: at once when the HUD is up, else when it next shows
+    /// (a level loads behind the lobby, and a hold run there would end unseen).
+    void ShowPropDescForAWhile();
     /// Moves-limited levels cannot use the time prop: its button greys.
     void RefreshUsable();
 
@@ -74,6 +78,7 @@ private:
     bool subscribed_ = false;
     bool touchHooked_ = false;
     bool descShown_ = false;
+    bool descPending_ = false;
     engine::TaskHandle descHide_;
 };
 

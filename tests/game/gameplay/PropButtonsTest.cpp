@@ -1,6 +1,7 @@
 // The prop buttons, the armed prop's tip, the one-time descriptions and the reward offer.
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/LevelSetting.h"
@@ -226,6 +227,23 @@ TEST_F(PropButtonsTest, DescriptionsShowOnTheirLevelOnlyAndATouchHidesThem) {
     Seconds(0.5f);
     EXPECT_FLOAT_EQ(props->PropTipDesc[0]->localScale().x, 0) << "hidden at the first touch";
     EXPECT_FLOAT_EQ(props->PropTipDesc[1]->localScale().x, 0);
+}
+
+TEST_F(PropButtonsTest, DescriptionsOfALevelLoadedBehindTheLobbyWaitForTheHud) {
+    engine::CapturingLogSink log;
+    hud->gameObject()->SetActive(false);  // the lobby stands over the level as it loads
+    LevelSetting::GetInstance()->type = LevelType::Normal;
+    LevelSetting::GetInstance()->LevelLastIds[static_cast<size_t>(LevelType::Normal)] = 3;
+    PellNotifyMsgHelper::Send_OnUICmd("UICmd_GameUI_Show_Over");
+    Seconds(6);
+    EXPECT_FALSE(log.Contains("StartTask")) << "no task started on the hidden HUD";
+    EXPECT_FLOAT_EQ(props->PropTipDesc[0]->localScale().x, 0);
+
+    hud->gameObject()->SetActive(true);  // "Btn_Play"
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(props->PropTipDesc[0]->localScale().x, 1) << "shown once the HUD is up";
+    Seconds(5);
+    EXPECT_FLOAT_EQ(props->PropTipDesc[0]->localScale().x, 0) << "and hidden after their hold";
 }
 
 TEST_F(PropButtonsTest, TheOfferIgnoresASecondCallTimesOutAndGrantsTwoForAnAd) {
