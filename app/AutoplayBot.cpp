@@ -19,7 +19,12 @@
 #include "game/framework/UIManager.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameManager.h"
+#include "game/data/GlobalSetting.h"
+#include "game/data/SettingNode_PlayerSetting.h"
+#include "game/gameplay/GameUIBase.h"
 #include "game/gameplay/PoolNode_MoveAgent.h"
+#include "game/gameplay/PropManager.h"
+#include "game/gameplay/UIPropButton.h"
 #include "game/meta/MainMenu.h"
 #include "game/gameplay/StringDefine.h"
 #include "game/services/SimulatedAdView.h"
@@ -235,6 +240,8 @@ void AutoplayBot::BeginLevel(game::GameController& flow, game::GameManager& boar
     answering_ = nullptr;
     tapped_.clear();
     tapError_.clear();
+    movesBefore_ = 0;
+    droneNote_.clear();
     window_.clear();
     reason_.clear();
     flow.OnResultWindow = [this](std::string_view window, const std::string& reason) {
@@ -267,6 +274,10 @@ void AutoplayBot::PlayStep(game::GameController& flow, game::GameManager& board)
     }
     // One tap at a time: each goes through before the next is judged.
     if (!engine::ScriptedInput::Get().idle()) return;
+    if (step_ == Step::DroneButton || step_ == Step::DroneCar || step_ == Step::DroneFly) {
+        DroneStep(board);
+        return;
+    }
     switch (step_) {
         case Step::TapCar: {
             if (board.isSelect()) {  // a selection the plan did not make: let go of it first
@@ -287,6 +298,10 @@ void AutoplayBot::PlayStep(game::GameController& flow, game::GameManager& board)
                     return;
                 }
                 phase_ = Phase::Result;
+                return;
+            }
+            if (WantsDrone(board)) {
+                step_ = Step::DroneButton;
                 return;
             }
             TapCell(board, from_);
@@ -311,6 +326,101 @@ void AutoplayBot::PlayStep(game::GameController& flow, game::GameManager& board)
             }
             CheckMove(flow, board);
             return;
+        default:
+            return;
+    }
+}
+
+namespace {
+constexpr std::string_view kDroneButton = "GameUI/HUD/PropUI/Prop_UAV";
+}
+
+bool AutoplayBot::WantsDrone(const game::GameManager& board) {
+    if (droneUsed_ || !plan_ || plan_->Played() < 1 || plan_->Length() - plan_->Played() < 2) return false;
+    const game::LevelJsonData& level = *board.levelData;
+    if (!level.bombs.empty() || !level.obstacles.empty() || !board.GameUI || !board.GameUI->Active()) return false;
+    if (!board.propManager || !game::GlobalSetting::PlayerSetting ||
+        game::GlobalSetting::PlayerSetting->GetPropCount(game::PropItemID::Prop_UAV) < 1)
+        return false;
+    if (!FindInGame<game::UIPropButton>(kDroneButton)) return false;
+    // A car away from home, and another one: the flight alone never ends the level.
+    int away = 0;
+    droneCar_ = -1;
+    for (size_t c = 0; c < agentOfCar_.size(); ++c) {
+        const int a = agentOfCar_[c];
+        const auto* car = a >= 0 ? board.MoveAgents[static_cast<size_t>(a)].get() : nullptr;
+        if (!car || car->isArrive()) continue;
+        ++away;
+        if (droneCar_ < 0) droneCar_ = static_cast<int>(c);
+    }
+    return away >= 2;
+}
+
+void AutoplayBot::DroneStep(game::GameManager& board) {
+    const int a = droneCar_ >= 0 ? agentOfCar_[static_cast<size_t>(droneCar_)] : -1;
+    const game::PoolNode_MoveAgent* car = a >= 0 ? board.MoveAgents[static_cast<size_t>(a)].get() : nullptr;
+    if (!car) {
+        droneUsed_ = true;
+        step_ = Step::TapCar;
+        return;
+    }
+    switch (step_) {
+        case Step::DroneButton: {
+            game::UIPropButton* button = FindInGame<game::UIPropButton>(kDroneButton);
+            TapResult tap = button ? TapObject(button->gameObject(), kDroneButton)
+                                   : TapResult{false, std::string(kDroneButton) + " is gone", {}};
+            tapError_ = tap ? std::string() : tap.error;
+            if (tap) {
+                step_ = Step::DroneCar;
+                droneWait_ = 0;
+            }
+            return;
+        }
+        case Step::DroneCar:
+            if (!board.IsPropUsing) {
+                // The click lands a frame or two after the press; one that does not arm it
+                // (no stock, an ad, a window) leaves the bot playing on without the drone.
+                if (++droneWait_ < kDroneArmFrames) return;
+                droneUsed_ = true;
+                step_ = Step::TapCar;
+                return;
+            }
+            Accepted();
+            from_ = car->Pos;
+            TapCell(board, from_);
+            step_ = Step::DroneFly;
+            return;
+        case Step::DroneFly:
+            if (board.IsPropUsing || (board.propManager && board.propManager->AnyFlight())) {
+                if (!board.IsPropUsing) Accepted();
+                return;
+            }
+            Accepted();
+            droneUsed_ = true;
+            droneNote_ = " drone " + board.levelData->Label(board.levelData->people[static_cast<size_t>(droneCar_)]) +
+                         " " + Cell(from_) + " to " + Cell(car->Pos) + " (flights over, new plan)";
+            Replan(board);
+            step_ = Step::TapCar;
+            return;
+        default:
+            return;
+    }
+}
+
+void AutoplayBot::Replan(const game::GameManager& board) {
+    // The flights moved cars without a move the rules know: plan again from the board.
+    game::LevelJsonData level = *board.levelData;
+    for (size_t c = 0; c < level.people.size(); ++c) {
+        const int a = agentOfCar_[c];
+        if (const auto* car = a >= 0 ? board.MoveAgents[static_cast<size_t>(a)].get() : nullptr)
+            level.people[c].initialPos = car->Pos;
+    }
+    if (level.moveCount != 0) level.moveCount = board.MoveCount();
+    movesBefore_ += plan_->Played();
+    plan_ = std::make_unique<LevelPlan>(level);
+    if (!plan_->error().empty()) {
+        std::fprintf(out, "level %d has no plan after the drone: %s\n", levelId_, plan_->error().c_str());
+        Finish(false);
     }
 }
 
@@ -443,9 +553,9 @@ void AutoplayBot::AnswerResult() {
 void AutoplayBot::EndResult() {
     const bool won = window_ == game::GameController::kWinWindow;
     // How a level past the tutorial was started follows ("; lobby: tapped Btn_Play").
-    std::fprintf(out, "level %d %s moves %d plan %d frames %d (tapped %s)%s%s\n", levelId_, won ? "win" : "fail",
-                 plan_ ? plan_->Played() : 0, plan_ ? plan_->Length() : 0, frames_, tapped_.c_str(),
-                 started_.empty() ? "" : "; lobby: ", started_.c_str());
+    std::fprintf(out, "level %d %s moves %d plan %d frames %d (tapped %s)%s%s%s\n", levelId_, won ? "win" : "fail",
+                 movesBefore_ + (plan_ ? plan_->Played() : 0), movesBefore_ + (plan_ ? plan_->Length() : 0), frames_,
+                 tapped_.c_str(), droneNote_.c_str(), started_.empty() ? "" : "; lobby: ", started_.c_str());
     started_.clear();
     std::fflush(out);
     ++played;

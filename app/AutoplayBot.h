@@ -34,7 +34,10 @@ class LevelPlan;
 /// by taps on their buttons: after a win the plain continue, and once in a run the video
 /// for the multiplied coins; after a fail giving up, then the retry. A simulated ad (the
 /// video, or an interstitial) is answered by a tap on its "Close" once it is offered, and a
-/// shop that opens on the way is closed by its close button. Prints one line per level,
+/// shop that opens on the way is closed by its close button. Once a run, in a level past the
+/// tutorial without bombs or keys, it uses the drone: a tap on the HUD's drone button, then one
+/// on a car away from home; once the flights are over it asks the solver for a new plan from
+/// the board as it stands and plays on (the level's line names the drone's car). Prints one line per level,
 /// naming the buttons tapped, and quits the run after `levels` levels, or with a failure
 /// when a level outlasts its frame budget or no input is accepted for `kIdleSeconds` of
 /// game time.
@@ -78,7 +81,7 @@ private:
     bool CancelStoreSheet();
     enum class Phase { WaitBoard, Play, Result };
     /// Where the current move stands: the car to tap, its selection to see, its drive to end.
-    enum class Step { TapCar, Select, Drive };
+    enum class Step { TapCar, Select, Drive, DroneButton, DroneCar, DroneFly };
     /// Where the answer to the result windows stands.
     enum class Answer {
         Window,     ///< the win or fail window to open and take taps
@@ -105,6 +108,13 @@ private:
     /// close button: the bot buys nothing. True while a shop is open.
     bool CloseShop();
     void Diverged(const game::GameManager& board, const std::string& what);
+    /// The drone is worth a try now: past the tutorial and the level's first move, two moves
+    /// or more to go, no bombs or keys (the new plan starts from car cells and moves only),
+    /// a drone in stock. Picks the car to fly.
+    bool WantsDrone(const game::GameManager& board);
+    /// The drone's steps: its button, the car, the flights; then the new plan.
+    void DroneStep(game::GameManager& board);
+    void Replan(const game::GameManager& board);
     void Accepted() { idle_ = 0; }
     void Finish(bool ok);
 
@@ -122,6 +132,12 @@ private:
     std::string window_, reason_;
     std::string tapError_;  ///< why the last Press failed, empty after a press
     bool resultSeen_ = false;
+    bool droneUsed_ = false;     ///< once a run
+    int droneCar_ = -1;          ///< the record's car the drone carries
+    int droneWait_ = 0;          ///< frames since the drone button's press
+    static constexpr int kDroneArmFrames = 30;
+    int movesBefore_ = 0;        ///< moves played on earlier plans of this level
+    std::string droneNote_;      ///< for the level's line
     bool playTapped_ = false;  ///< Btn_Play was tapped for the level waiting behind the lobby
     bool powerVideoTapped_ = false;  ///< the open energy pop-up's video was tapped
     float lobbyWait_ = 0;      ///< game seconds the lobby has stood without the play tap

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameManager.h"
+#include "game/gameplay/UIPropButton.h"
 
 namespace game {
 
@@ -26,7 +27,9 @@ void BindBoard(GameController& controller, GameManager& board) {
     b.Resume = with([](GameManager& m) { m.Resume(); });
     b.MoveCountAdd = with([](GameManager& m, int moves) { m.MoveCountAdd(moves); });
     b.TimeAdd = with([](GameManager& m, int seconds) { m.TimeAdd(seconds); });
-    b.TimeAddWithAnimation = with([](GameManager& m, int seconds) { m.TimeAddWithAnimation(seconds); });
+    b.TimeAddWithAnimation = with([](GameManager& m, int seconds, UIPropButton* button) {
+        m.TimeAddWithAnimation(seconds, button);
+    });
     b.AgentCount = [ref] {
         GameManager* m = ref.get();
         return m ? static_cast<int>(m->MoveAgents.size()) : 0;

@@ -6,6 +6,7 @@
 #include "engine/async/Awaitables.h"
 #include "game/data/DataTables.h"
 #include "game/data/GameConfig.h"
+#include "game/gameplay/UIPropButton.h"
 #include "game/data/GameHelper.h"
 #include "game/data/GlobalSetting.h"
 #include "game/data/LevelSetting.h"
@@ -181,7 +182,7 @@ void GameController::OnGameEvent(const NotifyEvent& e) {
         WinIfComplete();
     } else if (cmd == StringDefine::GameCmd_TimeAdd) {
         if (!e.Sender.IsNull()) {
-            Call(manager.TimeAddWithAnimation, e.ParamsInt);
+            Call(manager.TimeAddWithAnimation, e.ParamsInt, e.Sender.As<UIPropButton>());
             return;
         }
         status = kStatusPlaying;

@@ -14,6 +14,7 @@
 namespace game {
 
 struct LevelJsonData;
+class UIPropButton;
 
 /// The level flow of the game scene: loads a level through the loader, starts it, pays a win
 /// (coins, hammers, the level passed), charges a fail (one energy), opens the result windows
@@ -40,7 +41,7 @@ public:
         std::function<void()> Resume;   ///< resumes the HUD countdown
         std::function<void(int)> MoveCountAdd;
         std::function<void(int)> TimeAdd;
-        std::function<void(int)> TimeAddWithAnimation;  ///< the time prop button's seconds
+        std::function<void(int, UIPropButton*)> TimeAddWithAnimation;  ///< the time prop button's seconds
         std::function<int()> AgentCount;                ///< cars on the board
         std::function<int()> AddFailTime;               ///< counts a fail, returns the count
         std::function<bool()> IsComplete;               ///< every car is home and at rest

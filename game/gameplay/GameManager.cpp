@@ -17,6 +17,12 @@
 #include "game/gameplay/GameEffectAsset.h"
 #include "game/gameplay/GameGuideLayer.h"
 #include "game/gameplay/GameUIBase.h"
+#include "game/gameplay/PropManager.h"
+#include "game/gameplay/UIPropButton.h"
+#include "game/gameplay/UIPropManager.h"
+#include "game/foundation/FrameworkTools.h"
+#include "game/framework/UIEffectManager.h"
+#include "game/ui/UISpriteSingle.h"
 #include "game/gameplay/TakePiece.h"
 
 namespace game {
@@ -33,6 +39,7 @@ GP_REGISTER(GameManager, "GameManager", "GameManager") {
     t.Field("isOrthographic", &GameManager::isOrthographic);
     t.Field("AgentSpeed", &GameManager::AgentSpeed);
     t.Field("camera", &GameManager::camera);
+    t.Field("propManager", &GameManager::propManager);
 }
 
 namespace {
@@ -68,6 +75,7 @@ void GameManager::Start() {
         subscribed_ = true;
     }
     if (GridSearch.PoolLeft() == 0) GridSearch.Init(LevelGridSearch::kPoolCount);
+    if (auto* props = propManager.get()) props->Init(*this);
     // A level laid out before this first frame has already chosen its ground.
     if (!levelData) SetGrounds(true);
 }
@@ -220,6 +228,7 @@ void GameManager::BuildSpline() {
         if (SelectEffect) SelectEffect->set_isOutline(false);
     }
 
+    if (auto* props = propManager.get()) props->OnSplineBuild();
     if (auto* guide = guideLayer.get()) guide->OnBuild(*this);
     if (auto* touch = VxTouchHelper::I.get()) touch->set_IsAcitve(true);
     FailTimes = 0;
@@ -257,6 +266,8 @@ void GameManager::ShowGame() {
         ground->FitScreen(ground->AreaW, ground->AreaH, *this);
         ground->FitCameraPosition(*this);
     }
+    // The drones' ground is measured again now that the camera stands where it will.
+    if (auto* props = propManager.get()) props->OnSplineBuild();
     PellNotifyMsgHelper::Send_OnUICmd("RefreshProp");
     for (const auto& ref : MoveAgents) {
         PoolNode_MoveAgent* agent = ref.get();
@@ -277,6 +288,8 @@ void GameManager::Begin() {
 }
 
 void GameManager::Replay() {
+    // A flight under way would land on the layout being put back.
+    if (auto* props = propManager.get()) props->OnRemoveLevel();
     isLevelLock = false;
     AgentUnSelect(true);
     UpdateLevelInfoOnUI();
@@ -290,6 +303,7 @@ void GameManager::Replay() {
 }
 
 void GameManager::RemoveLevel() {
+    if (auto* props = propManager.get()) props->OnRemoveLevel();
     AgentUnSelect(true);
     GridSearch.Clear();
     for (auto& ref : GridCells)
@@ -331,9 +345,34 @@ void GameManager::OnGameEvent(const NotifyEvent& e) {
     }
 }
 
-void GameManager::TimeAddWithAnimation(int seconds) {
-    Sound(SoundPack::prop_phase);
-    TimeAdd(seconds);
+void GameManager::TimeAddWithAnimation(int seconds, UIPropButton* button) {
+    UITimerCountDown* timer = GameUI ? GameUI->Text_Timer.get() : nullptr;
+    engine::Transform* clock = timer ? FrameworkTools::GetChild(timer->transform(), "Clock") : nullptr;
+    UIEffectManager* effects = UIEffectManager::I.get();
+    engine::Image* picture = button ? button->grayImage.get() : nullptr;
+    UISpriteSingle* fly = effects && clock && picture && MoveCost == 0
+                              ? effects->ShowEffect<UISpriteSingle>(UIPropManager::kSpriteSinglePath,
+                                                                    picture->transform()->position())
+                              : nullptr;
+    auto land = [self = engine::Ref<GameManager>(this), seconds] {
+        GameManager* board = self.get();
+        if (!board) return;
+        board->Resume();
+        Sound(SoundPack::prop_phase);
+        board->TimeAdd(seconds);
+    };
+    // Nothing to fly, or a level on moves (no countdown to pause): the seconds come at once.
+    if (!fly) {
+        land();
+        return;
+    }
+    Pause();
+    if (engine::Image* img = fly->img.get()) {
+        img->set_sprite(picture->sprite());
+        img->set_color(picture->color());
+        img->rectTransform()->set_sizeDelta(picture->rectTransform()->rect().size());
+    }
+    UISpriteSingle::FlyScaleInLine(fly, clock->position(), land);
 }
 
 void GameManager::OnTouchBegin(const engine::Vector3& screen) {
@@ -457,7 +496,8 @@ bool GameManager::UsePropCheck(const Vector2Int& p) {
         GridSearch.GetGridStatus(agent->TargetPos) == LevelGridSearch::GridStatus::MovingTarget ||
         agent->isArrive())
         return true;
-    // The props on the board live with the prop manager; the board only disarms them.
+    // Too few free drones: the prop stays armed for a later tap.
+    if (auto* props = propManager.get(); props && !props->UseProp(*agent, PropId)) return true;
     IsPropUsing = false;
     return true;
 }

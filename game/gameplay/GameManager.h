@@ -27,6 +27,8 @@ namespace game {
 
 class GameGuideLayer;
 class GameUIBase;
+class PropManager;
+class UIPropButton;
 struct NotifyEvent;
 
 /// The board controller of the game scene: lays out a level record with pooled pieces,
@@ -37,7 +39,7 @@ struct NotifyEvent;
 /// without that piece, never a crash. Outside the tutorial a laid-out level waits behind the
 /// lobby (`ShowMenu`) until its play button posts "GameCmd_Play"; ShowGame then hides the
 /// lobby, fits the ground and shows the HUD and the hints. A tap on a car with a prop armed
-/// is consumed and disarms it.
+/// hands the car to the prop manager.
 class GameManager : public engine::Component {
     GP_OBJECT(GameManager, engine::Component)
 
@@ -62,6 +64,7 @@ public:
     /// The lobby (a MainMenu, reached through its IMainMenu face); null: no lobby.
     engine::Ref<engine::Component> MainMenuUI;
     engine::Ref<GameUIBase> GameUI;
+    engine::Ref<PropManager> propManager;
     bool IsPropUsing = false;
     int PropId = -1;
     engine::Ref<LevelGroundConfig_Game> GroundGame;
@@ -98,8 +101,9 @@ public:
     void Replay();
     void RemoveLevel();
     void OnGameEvent(const NotifyEvent& e);
-    /// The time prop: adds the seconds (the fly-in lives with the prop buttons).
-    void TimeAddWithAnimation(int seconds);
+    /// The time prop: the countdown pauses while the button's grey picture flies to the
+    /// timer's clock, then resumes and gets the seconds. A level on moves keeps them at once.
+    void TimeAddWithAnimation(int seconds, UIPropButton* button = nullptr);
 
     // Taps and moves.
     void OnTouchBegin(const engine::Vector3& screen);

@@ -142,6 +142,28 @@ TEST(AutoplayTest, ABandWithGatesKeysAndBombsIsWonMoveForMoveByItsPlans) {
     fs::remove_all(data);
 }
 
+TEST(AutoplayTest, TheDroneIsUsedOnceThroughTheHudAndThePlanStartsAgainFromTheBoard) {
+    // Levels 3 and 4: past the tutorial, no bombs or keys.
+    const fs::path data = TempFolder("data");
+    BootAndRead(data, 3);
+    int rc = -1;
+    const std::string out = RunGame("--headless --autoplay 2 --data-dir " + data.string(), rc);
+    EXPECT_EQ(rc, 0) << out;
+    const auto lines = LevelLines(out);
+    ASSERT_EQ(lines.size(), 2u) << out;
+    int drones = 0;
+    for (const auto& line : lines) {
+        int id = -1, moves = -1, plan = -1;
+        char result[8] = {};
+        ASSERT_EQ(std::sscanf(line.c_str(), "level %d %7s moves %d plan %d", &id, result, &moves, &plan), 4) << line;
+        EXPECT_STREQ(result, "win") << line;
+        EXPECT_EQ(moves, plan) << line;
+        drones += line.find(" drone ") != std::string::npos;
+    }
+    EXPECT_EQ(drones, 1) << out;
+    fs::remove_all(data);
+}
+
 /// What the bot printed in-process, whether it failed, and the frames it ran.
 struct InProcessRun {
     std::string out;

@@ -28,7 +28,7 @@ struct FakeBoard {
         b.Resume = [this] { ++resumes; };
         b.MoveCountAdd = [this](int n) { moves += n; };
         b.TimeAdd = [this](int n) { seconds += n; };
-        b.TimeAddWithAnimation = [this](int n) { animatedSeconds += n; };
+        b.TimeAddWithAnimation = [this](int n, UIPropButton*) { animatedSeconds += n; };
         b.AgentCount = [this] { return agents; };
         b.AddFailTime = [this] { return ++failTimes; };
         b.IsComplete = [this] { return complete; };
