@@ -177,6 +177,9 @@ TEST_F(DevToolsTest, CheatsChangeLiveStateWithoutSaving) {
 
 TEST_F(DevToolsTest, TheEndOfTheBootFillsTheDropDowns) {
     GameDebugUI* cheats = debug->debugUI.get();
+    // Placed in a scene loaded after the boot, the panel fills them when it is made.
+    EXPECT_FALSE(cheats->skinDropDown->options.empty());
+    EXPECT_EQ(cheats->gameModeDropDown->options.size(), 2u);
     cheats->skinDropDown->ClearOptions();
     NotifacitionManager::Post(NotifyType::Msg_System, "InitLoadOver");
     std::vector<std::string> cars;
