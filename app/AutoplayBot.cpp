@@ -216,6 +216,16 @@ void AutoplayBot::AnswerLobby(game::MainMenu& lobby) {
         }
         return;
     }
+    // With hammers enough for a building, the city comes first.
+    std::string said, error;
+    if (city_.Step(lobby, said, error)) {
+        if (!said.empty()) {
+            lobbyWait_ = 0;
+            started_ += (started_.empty() ? "tapped " : ", ") + said;
+        }
+        if (!error.empty()) tapError_ = error;
+        return;
+    }
     engine::Transform* play = lobby.transform()->FindDeep("Btn_Play");
     if (!play || playTapped_) return;
     const TapResult tap = TapObject(play->gameObject(), "MainMenu/Btn_Play");
@@ -230,6 +240,7 @@ void AutoplayBot::AnswerLobby(game::MainMenu& lobby) {
 void AutoplayBot::BeginLevel(game::GameController& flow, game::GameManager& board) {
     flow_ = &flow;
     playTapped_ = false;
+    city_.Reset();
     lobbyWait_ = 0;
     levelId_ = game::LevelSetting::GetInstance()->GetLevelId(game::LevelSetting::GetInstance()->type);
     frames_ = 0;

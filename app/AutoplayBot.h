@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/CityVisit.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -30,7 +31,8 @@ class LevelPlan;
 /// move) it stops with a "plan diverged" line naming the move and both views, so every
 /// level it plays also checks the board against the rules. A level outside the tutorial is
 /// started by a tap on the lobby's "Btn_Play" once the lobby takes clicks (a win-streak
-/// window over it closed first, the energy pop-up paid by its video). The result windows are answered
+/// window over it closed first, the energy pop-up paid by its video, the city visited
+/// when the hammers cover a building: CityVisit). The result windows are answered
 /// by taps on their buttons: after a win the plain continue, and once in a run the video
 /// for the multiplied coins; after a fail giving up, then the retry. A simulated ad (the
 /// video, or an interstitial) is answered by a tap on its "Close" once it is offered, and a
@@ -142,6 +144,7 @@ private:
     bool powerVideoTapped_ = false;  ///< the open energy pop-up's video was tapped
     float lobbyWait_ = 0;      ///< game seconds the lobby has stood without the play tap
     std::string started_;      ///< how the level was started, for its line
+    CityVisit city_;           ///< the city visited before the play tap, once a lobby stay
     Answer answer_ = Answer::Window;
     int answerFrames_ = 0;     ///< frames in the current answer step
     engine::Ref<engine::GameObject> answering_;  ///< the window whose button was tapped last

@@ -153,7 +153,33 @@ struct ObjectTree::Builder {
             ref = ref.empty() ? prefix : prefix + "/" + ref;
         }
         ApplyNode(go, node, true);
+        ApplyOverrides(go, node);
         return go;
+    }
+
+    /// The embedding node's "overrides": each names an object inside the embedded copy by
+    /// its path from the copy's root, and tunes it as the node tunes the root.
+    void ApplyOverrides(GameObject* go, const nlohmann::json& node) {
+        auto it = node.find("overrides");
+        if (it == node.end()) return;
+        FieldPathScope scope(ctx, "overrides");
+        if (!it->is_object()) {
+            ctx.Error("expected an object of paths inside the template");
+            return;
+        }
+        for (const auto& [path, patch] : it->items()) {
+            FieldPathScope item(ctx, path);
+            GameObject* target = ObjectTree::Resolve(go, path);
+            if (!target || path.empty()) {
+                ctx.Error("no object '" + path + "' inside the embedded template");
+                continue;
+            }
+            if (!patch.is_object()) {
+                ctx.Error("expected an object node");
+                continue;
+            }
+            ApplyNode(target, patch, true);
+        }
     }
 
     void MemberError(const char* member, const std::string& what) {

@@ -27,7 +27,10 @@ class Transform;
 /// its place (its own references stay relative to its own root), then applies the node:
 /// name, active, tag and layer when given; each listed component sets its fields on the
 /// embedded root's component of the same type (added when there is none); the children
-/// are appended.
+/// are appended. Its "overrides" {"Reward/Btn_Claim": {<node members>}, ...} apply the
+/// same way to objects inside the embedded copy, found by path from its root, so the
+/// embedding tree can wire a nested button or field to itself; their references are the
+/// embedding tree's own.
 class ObjectTree {
 public:
     /// Finds an embedded template's root node by content path; null (with `error` set)

@@ -215,7 +215,9 @@ in float v_localY;
 out vec4 fragColor;
 void main() {
     float lambert = max(dot(normalize(v_normal), normalize(_LightDirection.xyz)), 0.0);
-    if (v_localY > _Height) {
+    // A face lying on the line (the top of a building fully built) stays drawn: the line
+    // comes from transformed bounds and is off by rounding.
+    if (v_localY > _Height + 0.002) {
         ivec2 cell = ivec2(gl_FragCoord.xy) / 2;
         if (_GhostColor.a <= 0.0 || (cell.x + cell.y) % 2 == 1) discard;
         fragColor = vec4(_GhostColor.rgb * (0.8 + 0.2 * lambert), 1.0);

@@ -14,6 +14,7 @@
 #include "game/framework/PellNotifyMsgHelper.h"
 #include "game/framework/UIManager.h"
 #include "game/gameplay/UILevelNumber.h"
+#include "game/meta/UI_CityBuild.h"
 #include "game/meta/UIRoadMapButton.h"
 #include "game/meta/UIWinStreakButton.h"
 
@@ -91,7 +92,6 @@ void MainMenu::Show() {
 engine::Task MainMenu::Entrance() {
     CanClickBtn = false;
     ButtonHide();
-    if (CityBuild) CityBuild->gameObject()->SetActive(false);
     if (VxLerpBase* slide = Animation.get()) co_await slide->AnimationTo(1, kSlideSeconds);
     OnShowOver();
     if (!isCoinFly) {
@@ -121,6 +121,7 @@ void MainMenu::UpdateInfo() {
     if (UILevelNumber* level = Level.get()) level->Refresh();
     if (UIWinStreakButton* streak = WinStreakBtn.get()) streak->Refresh();
     if (UIRoadMapButton* roadMap = RoadMapBtn.get()) roadMap->Refresh();
+    if (UI_CityBuild* city = CityBuild.get()) city->UpdateBuildInfo();
     EnergyBarSender::Refresh(false);
     if (engine::GameObject* ads = btnAds_.get()) ads->SetActive(!AdsRemoved());
 }
@@ -161,16 +162,15 @@ void MainMenu::OnButtonClick(const std::string& buttonName) {
         Slide(0, [self] {
             MainMenu* menu = self.get();
             if (!menu) return;
-            if (menu->CityBuild) menu->CityBuild->gameObject()->SetActive(true);
+            if (UI_CityBuild* city = menu->CityBuild.get()) city->Show();
             menu->CanClickBtn = true;
         });
     } else if (buttonName == "Btn_BuildHide") {
-        if (CityBuild) CityBuild->gameObject()->SetActive(false);
-        Slide(1, [self] {
-            if (MainMenu* menu = self.get()) menu->CanClickBtn = true;
-        });
+        engine::StartTask(this, LeaveCity());
     } else if (buttonName == "Btn_Claim") {
-        // The city reward belongs to the city panel; without one there is nothing to claim.
+        if (UI_CityBuild* city = CityBuild.get())
+            if (VxLerpBase* slide = city->Animation.get())
+                city->CloseReward(slide->AnimationTo(1, UI_CityBuild::kSlideSeconds));
     } else if (buttonName == "Btn_Play") {
         if (PowerUnlimited() || GameDefine::PlayerPower > 0)
             Slide(0, [self] {
@@ -179,6 +179,14 @@ void MainMenu::OnButtonClick(const std::string& buttonName) {
         else
             OpenWindow("UIPowerPopUp");
     }
+}
+
+engine::Task MainMenu::LeaveCity() {
+    CanClickBtn = false;
+    if (UI_CityBuild* city = CityBuild.get()) co_await city->Hide();
+    Slide(1, [self = engine::Ref<MainMenu>(this)] {
+        if (MainMenu* menu = self.get()) menu->CanClickBtn = true;
+    });
 }
 
 void MainMenu::GamePlay() {

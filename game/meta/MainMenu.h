@@ -12,6 +12,7 @@
 
 namespace game {
 
+class UI_CityBuild;
 class UILevelNumber;
 class UIRoadMapButton;
 class UIWinStreakButton;
@@ -42,7 +43,7 @@ public:
     engine::Ref<UIWinStreakButton> WinStreakBtn;
     engine::Ref<UIRoadMapButton> RoadMapBtn;
     /// The city panel that comes in when the lobby slides out for the city.
-    engine::Ref<UIBase> CityBuild;
+    engine::Ref<UI_CityBuild> CityBuild;
     bool CanClickBtn = true;
     bool isCoinFly = false;
 
@@ -73,6 +74,8 @@ public:
 
 private:
     engine::Task Entrance();
+    /// The city panel goes out, then the lobby slides back in.
+    engine::Task LeaveCity();
     /// Slides the lobby to the percent, dropping clicks until the slide ends; then runs `done`.
     void Slide(float percent, std::function<void()> done);
     engine::GameObject* Child(const char* name) const;

@@ -53,11 +53,14 @@ void SetCanBuild(SceneObjectsToggle* toggle, bool value) {
 }  // namespace
 
 void UI_CityBuild::Start() {
-    if (GlobalSetting::I) Sn_Build = GlobalSetting::I->Get<SettingNode_Building>();
+    TakeNode();
     if (!Sn_Build) VxDebug::Error("UI_CityBuild: the building node is not registered; the city panel builds nothing");
     NotifacitionManager::AddObserver(NotifyType::Msg_GameUiCmd, {this, &UI_CityBuild::OnGameUiCmd});
     listening_ = true;
     if (bg) bg->raycastTarget = false;
+    // The town behind the lobby shows the saved progress from the first frame, not only
+    // after the lobby's first refresh (which waits for the level behind it).
+    UpdateBuildInfo();
 }
 
 void UI_CityBuild::OnDestroy() {
@@ -91,7 +94,13 @@ engine::Tween UI_CityBuild::Hide() {
     return Animation->AnimationTo(0, kSlideSeconds).OnComplete(done);
 }
 
+void UI_CityBuild::TakeNode() {
+    if (!Sn_Build && GlobalSetting::I) Sn_Build = GlobalSetting::I->Get<SettingNode_Building>();
+}
+
 void UI_CityBuild::UpdateBuildInfo() {
+    // The lobby's first refresh may come in the frame the panel was made, before its start.
+    TakeNode();
     if (!Sn_Build) return;
     if (Text_Title) Text_Title->set_text(Sn_Build->CityName());
     if (Text_BuildHammer) Text_BuildHammer->set_number(Sn_Build->BuildHammer);
@@ -99,6 +108,9 @@ void UI_CityBuild::UpdateBuildInfo() {
     if (Ground) Ground->UpdateInfo(*Sn_Build);
     PlaceLeftLabel();
     const bool citiesLeft = !Sn_Build->isAllComplete();
+    // Every city built: no hammer is needed anywhere, so no count stands over the town.
+    if (Text_BuildLeft)
+        if (engine::Transform* label = Text_BuildLeft->transform()->parent()) label->gameObject()->SetActive(citiesLeft);
     SetCanBuild(CanBuild.get(), Text_BuildHammer && Text_BuildHammer->number() > 0 && citiesLeft);
     SetTip(TipAnimation.get(), citiesLeft ? 1.0f : 0.0f);
     CompleteIfPaid();

@@ -79,6 +79,8 @@ public:
     bool WantsUpdate() const override { return true; }
 
 private:
+    /// The building node, from the settings once they stand.
+    void TakeNode();
     void OnGameUiCmd(NotifyEvent& e);
     void LaunchHammer();
     void PlaceLeftLabel();

@@ -13,12 +13,14 @@
 #include "game/data/GameDefine.h"
 #include "game/data/GlobalSetting.h"
 #include "game/data/SettingNode_HeadInfo.h"
+#include "game/foundation/VxLerpBase.h"
 #include "game/framework/SoundHelper.h"
 #include "game/framework/UIManager.h"
 #include "game/meta/DebugEntryGesture.h"
 #include "game/meta/UIHeadImage.h"
 #include "game/meta/UIProfile.h"
 #include "game/meta/UISetting.h"
+#include "game/meta/UI_CityBuild.h"
 #include "game/ui/VxSwitchButton.h"
 #include "tests/e2e/GameBoot.h"
 
@@ -100,11 +102,11 @@ TEST(ProfileTest, EachLobbyButtonOpensItsWindowAndItsCloseButtonClosesIt) {
     game::MainMenu* lobby = GameBoot::Lobby();
     ASSERT_TRUE(game.TapLobby("Btn_City"));
     ASSERT_TRUE(game.RunUntil([&] { return lobby->CanClickBtn; }, 120));
-    EXPECT_TRUE(lobby->CityBuild->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(lobby->Animation->Interpolation(), 0);
+    ASSERT_TRUE(game.RunUntil([&] { return lobby->CityBuild->Animation->Interpolation() >= 1; }, 120));
     ASSERT_TRUE(game.TapLobby("Btn_BuildHide"));
     ASSERT_TRUE(game.RunUntil([&] { return lobby->CanClickBtn; }, 120));
-    EXPECT_FALSE(lobby->CityBuild->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(lobby->CityBuild->Animation->Interpolation(), 0);
     EXPECT_FLOAT_EQ(lobby->Animation->Interpolation(), 1);
 }
 

@@ -182,7 +182,7 @@ def shop(wall, roof_mat, h):
 STYLES = [house, shop, tower, round_hall, house, tower]
 HEIGHTS = [1.1, 0.9, 2.2, 1.2, 1.4, 2.8]
 # Build order: the front row first, then back; two columns either side of the main street.
-SPOTS = [(-1.35, -2.4), (1.35, -2.4), (-1.35, 0.0), (1.35, 0.0), (-1.35, 2.4), (1.35, 2.4)]
+SPOTS = [(-1.3, -2.4), (1.3, -2.4), (-1.3, 0.0), (1.3, 0.0), (-1.3, 2.4), (1.3, 2.4)]
 
 
 def building(city, k):
@@ -235,9 +235,9 @@ def town():
     camera = {
         "name": "Camera",
         "components": [
-            {"$type": "Transform", "localPosition": [0, 9.6, -9.4], "localRotation": [pitch, 0, 0]},
+            {"$type": "Transform", "localPosition": [0, 11.1, -10.75], "localRotation": [pitch, 0, 0]},
             {"$type": "Camera", "orthographic": False, "fieldOfView": 50, "nearClipPlane": 0.3,
-             "farClipPlane": 100, "depth": -1, "backgroundColor": "#9ED8F2"},
+             "farClipPlane": 100, "depth": 1, "backgroundColor": "#9ED8F2"},
         ],
         "children": [],
     }
@@ -322,6 +322,8 @@ def panel():
     left = ui("LeftHolder", [rect((0, 0), (0, 0), (170, 86)), image("#2B2F48DD")], [
         ui("Text_BuildLeft", [rect((0, 0), (1, 1), (0, 0)), text("0", 52, "#FFFFFF", "VxTextNumber", format="{0}")]),
     ])
+    # The screen's top edge slides in with the strip: the lobby puts its back button here.
+    top = ui("Top", [rect((0, 0), (1, 1), (0, 0), (0, 420)), slide((0, 420), (0, 0))])
     slots = [{"template": "UI/Widget/UIPropItemInfo", "name": "Item_%d" % i,
               "components": [rect(CENTRE, CENTRE, (180, 210))]} for i in range(4)]
     reward = ui("Reward", [rect((0, 0), (1, 1), (0, 0)),
@@ -346,13 +348,15 @@ def panel():
             rect((0, 0), (1, 1), (0, 0)),
             {"$type": "UI_CityBuild", "Text_Title": {"ref": "Panel/Text_Title"},
              "Text_BuildHammer": {"ref": "Panel/Hammers/Text_BuildHammer"},
-             "Text_BuildLeft": {"ref": "LeftHolder/Text_BuildLeft"}, "Animation": {"ref": "Panel"},
+             "Text_BuildLeft": {"ref": "LeftHolder/Text_BuildLeft"}, "Animation": {"ref": ""},
              "TipAnimation": {"ref": "Panel/Tip"}, "CanBuild": {"ref": ""}, "bg": {"ref": "bg"},
              "BuildReward": {"ref": "Reward"}, "EffectDelay": 0.08, "SoundEffectDelay": 0.3},
+            {"$type": "VxLerpAnimation", "autoPlay": False, "time": 0.35, "loop": 1,
+             "groupNode": [{"lerp": {"ref": "Panel"}}, {"lerp": {"ref": "Top"}}]},
             {"$type": "SceneObjectsToggle", "activeObj": [{"ref": "Panel/Tip/Ready"}],
              "otherObj": [{"ref": "Panel/Tip/NoHammer"}]},
         ],
-        "children": [ui("bg", [rect((0, 0), (1, 1), (0, 0)), image("#00000000", sprite=None)]), left, strip, reward],
+        "children": [ui("bg", [rect((0, 0), (1, 1), (0, 0)), image("#00000000", sprite=None)]), left, strip, top, reward],
     }
     with open(os.path.join(CONTENT, "UI", "Widget", "UI_CityBuild.json"), "w") as out:
         json.dump(root, out, indent=1)

@@ -132,6 +132,39 @@ TEST_F(TemplateTest, TemplatesEmbeddedInEmbeddedTemplatesKeepTheirOwnReferences)
             << slot;
 }
 
+// A window embeds a panel and tunes objects deep inside it: the nested button gets a
+// component wired to the window, a nested field points at the window's own object, and a
+// path the panel lacks is reported without stopping the build.
+TEST_F(TemplateTest, OverridesTuneObjectsInsideAnEmbeddedCopy) {
+    content.Write("UI/Widget/Panel.json", R"({"name": "Panel",
+        "components": [{"$type": "ResProbe", "label": "panel", "target": {"ref": "Reward/Btn_Claim"}}],
+        "children": [{"name": "Reward", "children": [{"name": "Btn_Claim",
+            "components": [{"$type": "ResProbe", "label": "claim", "speed": 2}]}]}]})");
+    content.Write("UI/UIHome.json", R"({"name": "UIHome", "children": [
+        {"name": "Owner", "components": [{"$type": "ResProbe", "label": "owner"}]},
+        {"name": "Slot", "children": [{"template": "UI/Widget/Panel", "name": "City",
+         "overrides": {"Reward/Btn_Claim": {"active": false, "children": [{"name": "Badge"}],
+                           "components": [{"$type": "ResProbe", "buddy": {"ref": "Owner"}}]},
+                       "Reward/Nothing": {"active": false}}}]}]})");
+    CapturingLogSink log;
+    GameObject* root = Resources::Load<Template>("UI/UIHome")->Instantiate();
+    ASSERT_TRUE(root);
+    GameObject* claim = ObjectTree::Resolve(root, "Slot/City/Reward/Btn_Claim");
+    ASSERT_TRUE(claim);
+    auto* probe = claim->GetComponent<ResProbe>();
+    EXPECT_EQ(claim->GetComponents<ResProbe>().size(), 1u) << "the override tunes the nested component";
+    EXPECT_EQ(probe->label, "claim");
+    EXPECT_FLOAT_EQ(probe->speed, 2);
+    EXPECT_EQ(probe->buddy.get(), ObjectTree::Resolve(root, "Owner")->GetComponent<ResProbe>())
+        << "an override's reference is the embedding tree's";
+    EXPECT_FALSE(claim->activeSelf());
+    EXPECT_TRUE(ObjectTree::Resolve(claim, "Badge"));
+    EXPECT_EQ(ObjectTree::Resolve(root, "Slot/City")->GetComponent<ResProbe>()->target.get(), claim)
+        << "the copy's own references stay inside it";
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "no object 'Reward/Nothing'"));
+}
+
 TEST_F(TemplateTest, EmbeddingAMissingOrSelfEmbeddingTemplateIsAnError) {
     content.Write("UI/Loop.json", R"({"name": "Loop", "children": [{"template": "UI/Loop"}]})");
     content.Write("UI/Broken.json", R"({"name": "Broken", "children": [{"template": "UI/Nothing"}, {"name": "After"}]})");

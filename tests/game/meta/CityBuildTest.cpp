@@ -288,6 +288,8 @@ TEST_F(CityBuildTest, WithEveryCityBuiltNothingIsSpentAndTheLastCityStandsComple
     EXPECT_FLOAT_EQ(panel->TipAnimation->Interpolation(), 0) << "the hint is off";
     EXPECT_TRUE(CityObject(1)->gameObject()->activeSelf());
     for (int k = 0; k < 2; ++k) EXPECT_FLOAT_EQ(CityObject(1)->Building(k)->Percent(), 1);
+    EXPECT_FALSE(panel->Text_BuildLeft->transform()->parent()->gameObject()->activeSelf())
+        << "no count of hammers still needed stands over the finished town";
 }
 
 TEST_F(CityBuildTest, ABuildingPaidBeforeAKillCompletesAtTheNextShowWithoutAHammer) {
