@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/AllocationCounter.h"
 #include "bench/BusiestLevel.h"
 #include "engine/core/Log.h"
 #include "tests/e2e/GameBoot.h"
@@ -39,6 +40,7 @@ void BM_PlayFrameOnTheBusiestLevel(benchmark::State& state) {
     game.RunUntil([] { return false; }, 30);  // let the pieces settle in
 
     long frames = 0, moving = 0;
+    long long allocations = 0;  // inside game.Frame() only, not the paused replays
     for (auto _ : state) {
         if (Moving(board) == 0) {
             state.PauseTiming();
@@ -48,11 +50,14 @@ void BM_PlayFrameOnTheBusiestLevel(benchmark::State& state) {
             state.ResumeTiming();
         }
         moving += Moving(board);
+        const long long before = ::bench::AllocationCount();
         game.Frame();
+        allocations += ::bench::AllocationCount() - before;
         ++frames;
     }
     state.counters["cars"] = static_cast<double>(busiest->people.size());
     state.counters["moving_per_frame"] = frames ? static_cast<double>(moving) / static_cast<double>(frames) : 0;
+    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
     game.Stop();
     std::filesystem::remove_all(data);
 }

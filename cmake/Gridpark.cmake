@@ -54,11 +54,13 @@ function(gp_module name)
   target_link_libraries(${name} PUBLIC gp_options ${M_DEPS})
 endfunction()
 
-# gp_tests(<name> DIR <folder under tests/> [EXCLUDE <folders under tests/>...] [DEPS <targets>...])
+# gp_tests(<name> DIR <folder under tests/> [EXCLUDE <folders under tests/>...] [DEPS <targets>...]
+#          [TIMEOUT <seconds>])
 # One GoogleTest executable from every .cpp in tests/<folder> (but not in the excluded
-# folders, which other executables own), registered with ctest.
+# folders, which other executables own), registered with ctest. TIMEOUT overrides ctest's
+# --timeout for these tests (whole-game runs under the sanitizers on a loaded machine).
 function(gp_tests name)
-  cmake_parse_arguments(T "" "DIR" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(T "" "DIR;TIMEOUT" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${T_DIR}/*.cpp)
   foreach(excluded ${T_EXCLUDE})
     list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/tests/${excluded}/")
@@ -69,8 +71,12 @@ function(gp_tests name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE gp_options ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   include(GoogleTest)
+  set(timeout)
+  if(T_TIMEOUT)
+    set(timeout TIMEOUT ${T_TIMEOUT})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen")
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen" ${timeout})
 endfunction()
 
 # gp_bench(<name> SOURCES <files>... [DEPS <targets>...])

@@ -1,6 +1,8 @@
 // engine/core/FieldCodec.h
 #pragma once
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,10 +27,18 @@ namespace detail {
 template <class T>
 bool ReadNumber(T& out, const nlohmann::json& j, FieldReadContext& ctx) {
     if constexpr (std::is_integral_v<T>) {
-        if (j.is_number_integer() || j.is_number_unsigned()) {
+        if (j.is_number_unsigned()) {  // 0 .. 2^64-1: compare unsigned, never wrap
+            auto v = j.get<uint64_t>();
+            if (v > static_cast<uint64_t>(std::numeric_limits<T>::max())) {
+                ctx.Error("number out of range");
+                return false;
+            }
+            out = static_cast<T>(v);
+            return true;
+        }
+        if (j.is_number_integer()) {  // negative here
             auto v = j.get<int64_t>();
-            if (v < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
-                v > static_cast<int64_t>(std::numeric_limits<T>::max())) {
+            if (v < static_cast<int64_t>(std::numeric_limits<T>::min())) {
                 ctx.Error("number out of range");
                 return false;
             }
@@ -36,14 +46,21 @@ bool ReadNumber(T& out, const nlohmann::json& j, FieldReadContext& ctx) {
             return true;
         }
         if (j.is_number_float()) {
-            double d = j.get<double>();
-            if (d == static_cast<double>(static_cast<int64_t>(d)) && d >= static_cast<double>(std::numeric_limits<T>::min()) &&
-                d <= static_cast<double>(std::numeric_limits<T>::max())) {
-                out = static_cast<T>(d);
-                return true;
+            // Range first: casting a double outside T's range is undefined. max()+1 is a
+            // power of two, so it is exact even where max() itself would round up.
+            const double d = j.get<double>();
+            const double lo = static_cast<double>(std::numeric_limits<T>::min());
+            const double hiExclusive = static_cast<double>(std::numeric_limits<T>::max() / 2 + 1) * 2.0;
+            if (!(d >= lo && d < hiExclusive)) {  // also false for NaN
+                ctx.Error(std::trunc(d) == d ? "number out of range" : "expected an integer");
+                return false;
             }
-            ctx.Error("expected an integer");
-            return false;
+            if (std::trunc(d) != d) {
+                ctx.Error("expected an integer");
+                return false;
+            }
+            out = static_cast<T>(d);
+            return true;
         }
         ctx.Error("expected an integer");
         return false;

@@ -114,9 +114,15 @@ void RenderSystem::OnRender() {
     PropertySheet::Globals().SetVector(timeId, {t / 20, t, t * 2, t * 3});
     for (Renderer* r : renderers_) r->PrepareForRender();
 
+    // By depth, ties in creation order. An insertion sort: a handful of cameras, and unlike
+    // std::stable_sort it takes no scratch buffer, so the frame allocates nothing here.
     sortedCameras_.assign(cameras_.begin(), cameras_.end());
-    std::stable_sort(sortedCameras_.begin(), sortedCameras_.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (size_t i = 1; i < sortedCameras_.size(); ++i) {
+        Camera* c = sortedCameras_[i];
+        size_t j = i;
+        for (; j > 0 && c->depth < sortedCameras_[j - 1]->depth; --j) sortedCameras_[j] = sortedCameras_[j - 1];
+        sortedCameras_[j] = c;
+    }
     if (sortedCameras_.empty()) {
         device->SetTarget(0, 0, 0, Screen::width, Screen::height);
         device->Clear(ClearColor | ClearDepth, Color::Black());

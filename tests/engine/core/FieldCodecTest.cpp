@@ -49,6 +49,14 @@ GP_REGISTER(Table, "Table", "Test.Data.Table") {
 
 namespace {
 
+TEST(FieldCodec, IntegersWrittenAsWholeFloatsReadUpToTheirRangesEdges) {
+    Table t;
+    FieldReadContext ctx("Data/Table");
+    EXPECT_TRUE(ReadFields(Table::StaticType(), &t,
+                           nlohmann::json::parse(R"({"levels": [2147483647.0, -2147483648.0, 4.0, 2147483647]})"), ctx));
+    EXPECT_EQ(t.levels, (std::vector<int>{2147483647, -2147483647 - 1, 4, 2147483647}));
+}
+
 TEST(FieldCodec, ReadsARecordWithEveryKindOfField) {
     auto j = nlohmann::json::parse(R"({
         "title": "Shop", "enabled": 1, "ratio": 2, "levels": [1, 2, 3],
@@ -98,6 +106,12 @@ TEST(FieldCodec, WrongTypesAreReportedWithPathAndKeepDefaults) {
         {R"({"offset": [1, 2]})", "$.offset: expected an array of 3 numbers"},
         {R"({"tint": "#GG0000"})", "$.tint: bad colour text"},
         {R"({"levels": [99999999999]})", "number out of range"},
+        {R"({"levels": [18446744073709551615]})", "number out of range"},
+        {R"({"levels": [-99999999999]})", "number out of range"},
+        {R"({"levels": [1.11111e49]})", "$.levels[0]: number out of range"},
+        {R"({"levels": [-3e9]})", "number out of range"},
+        {R"({"levels": [2147483648.0]})", "number out of range"},
+        {R"({"levels": [1e-300]})", "expected an integer"},
         {R"({"curve": {"keys": [{"time": "soon"}]}})", "$.curve[0].time: expected a number"},
     };
     for (const auto& c : cases) {
