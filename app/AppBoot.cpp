@@ -24,6 +24,7 @@
 #include "game/gameplay/GameEnter.h"
 #include "game/gameplay/UIBootError.h"
 #include "game/meta/UILoading.h"
+#include "sdk/browser/UrlOpener.h"
 
 namespace gridpark {
 
@@ -32,6 +33,8 @@ bool PrepareApplication(const AppOptions& options, engine::DataFolderLock* lock)
     Application::version = GRIDPARK_VERSION;
     Application::productName = "Gridpark";
     Application::isHeadless = options.headless;
+    // Privacy links leave the game only in a window run; a headless one records them.
+    sdk::UrlOpener::Get().handToDesktop = !options.headless;
     Application::contentPath = options.contentDir.empty() ? std::filesystem::path(GRIDPARK_CONTENT_DIR)
                                                           : std::filesystem::path(options.contentDir);
     Application::persistentDataPath =

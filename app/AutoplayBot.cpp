@@ -1,6 +1,7 @@
 // app/AutoplayBot.cpp
 #include "app/AutoplayBot.h"
 
+#include "app/ConsentAnswer.h"
 #include "app/LevelPlan.h"
 #include "app/LobbyAnswers.h"
 #include "app/TapButton.h"
@@ -112,6 +113,7 @@ AutoplayBot::~AutoplayBot() = default;
 
 void AutoplayBot::Update() {
     if (played >= levels || failed) return;
+    if (AnswerConsent()) return;
     if (CancelStoreSheet()) return;
     game::GameController* flow = FindInGame<game::GameController>("Controller");
     game::GameManager* board = FindInGame<game::GameManager>("Board");
@@ -148,6 +150,22 @@ void AutoplayBot::Update() {
     if (busy) return;
     if (phase_ == Phase::Play) PlayStep(*flow, *board);
     if (phase_ == Phase::Result && resultSeen_) AnswerResult();
+}
+
+bool AutoplayBot::AnswerConsent() {
+    if (!ConsentAsked()) return false;
+    if (!engine::ScriptedInput::Get().idle()) return true;  // the tap is on its way
+    if (consentWait_ > 0) {  // the click lands a frame after the release
+        --consentWait_;
+        return true;
+    }
+    if (TapResult tap = TapConsentYes()) {
+        std::fprintf(out, "consent: tapped Yes on the privacy dialog\n");
+        consentWait_ = 10;
+    } else {
+        tapError_ = tap.error;
+    }
+    return true;
 }
 
 bool AutoplayBot::CloseShop() {

@@ -79,6 +79,8 @@ public:
     const LevelPlan* Plan() const { return plan_.get(); }
 
 private:
+    /// The consent dialog asks at a first start: the bot taps Yes. True while it asks.
+    bool AnswerConsent();
     /// True while a store sheet is up (its cancel pressed or to be pressed).
     bool CancelStoreSheet();
     enum class Phase { WaitBoard, Play, Result };
@@ -134,6 +136,7 @@ private:
     std::string window_, reason_;
     std::string tapError_;  ///< why the last Press failed, empty after a press
     bool resultSeen_ = false;
+    int consentWait_ = 0;  ///< frames to wait after a tap on the consent dialog
     bool droneUsed_ = false;     ///< once a run
     int droneCar_ = -1;          ///< the record's car the drone carries
     int droneWait_ = 0;          ///< frames since the drone button's press

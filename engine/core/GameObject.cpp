@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
@@ -74,10 +76,23 @@ void GameObject::SetActive(bool value) {
 void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     // Settle the whole subtree's state first, so a hook (an Awake that looks for its
     // children, say) sees it; then run the hooks, parent before children.
-    std::vector<Ref<GameObject>> changed;
+    // The list is scratch kept between calls, one per nesting level (a hook may switch other
+    // objects), so pooled pieces going on and off during play allocate nothing once warm.
+    thread_local std::vector<std::unique_ptr<std::vector<Ref<GameObject>>>> lists;
+    thread_local size_t depth = 0;
+    if (lists.size() <= depth) lists.push_back(std::make_unique<std::vector<Ref<GameObject>>>());
+    std::vector<Ref<GameObject>>& changed = *lists[depth];
+    struct Level {
+        std::vector<Ref<GameObject>>& list;
+        size_t& depth;
+        ~Level() {
+            list.clear();
+            --depth;
+        }
+    } level{changed, ++depth};
     CollectActivation(parentActive, changed);
-    for (auto& ref : changed) {
-        GameObject* o = ref.get();
+    for (size_t i = 0; i < changed.size(); ++i) {
+        GameObject* o = changed[i].get();
         if (!o) continue;
         if (o->activeInHierarchy_)
             o->Activate();

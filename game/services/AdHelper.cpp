@@ -32,6 +32,9 @@ void AdHelper::Init() {
 void AdHelper::BeginLoad() {
     if (auto* a = adHelper()) a->BeginLoad();
 }
+void AdHelper::SetGPDRFlag(bool isConsent) {
+    if (auto* a = adHelper()) a->SetGDPRFlag(isConsent);
+}
 bool AdHelper::IsRewardReady() {
     auto* a = adHelper();
     return a && a->IsRewardReady();

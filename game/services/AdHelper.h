@@ -35,7 +35,8 @@ public:
     /// Keeps the callback and shows (the adapter reports PlayFail when nothing is loaded).
     void ShowRewardVideo(AdResultCallback callback);
     std::string GetSdkName(AdType type);
-    void SetGPDRFlag(bool) {}
+    /// The user's ad consent, passed to the adapter (and so to the ad SDK).
+    void SetGPDRFlag(bool isConsent);
 
     void RewardedVideo(AdType type, AdStatus status, const std::string& info) override;
     void Interstitial(AdType type, AdStatus status, const std::string& info) override;

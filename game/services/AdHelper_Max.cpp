@@ -137,9 +137,8 @@ void AdHelper_Max::OnSdkInitialized() {
         Log::Info("Banner ad failed to load with error code: " + error.code);
         Log::Info("Banner ad failed to load with error info: " + error.message);
     };
-    Sdk().CreateBanner(BannerAdUnitId, 0, 0, 0, 0);
-
-    BeginLoad();
+    // Loading waits for the player's consent answer, which asks for it through BeginLoad.
+    if (isLoadAsked) BeginLoad();
 }
 
 void AdHelper_Max::OnReward(uint64_t showId) {
@@ -151,7 +150,12 @@ void AdHelper_Max::OnReward(uint64_t showId) {
 }
 
 void AdHelper_Max::BeginLoad() {
+    if (!Sdk().IsInitialized()) {
+        isLoadAsked = true;
+        return;
+    }
     Log::Info("BeginLoad");
+    if (!isBeginLoad) Sdk().CreateBanner(BannerAdUnitId, 0, 0, 0, 0);  // creating a banner loads it
     isBeginLoad = true;
     LoadInterstitial();
     LoadRewardedAd();

@@ -19,6 +19,7 @@ struct VxSdkSettingNode;
 /// The ad adapter over the mediation SDK: interstitial, rewarded and banner units, load
 /// retries with back-off (2, 4, 8, 16, 32, then 64 seconds of game time), and the reward
 /// rule: a rewarded show grants only once both its reward and its closing were reported.
+/// Nothing loads until BeginLoad is asked (the consent answer decides when).
 class AdHelper_Max : public engine::Component, public IAdCommpent {
     GP_OBJECT(AdHelper_Max, engine::Component)
 
@@ -65,6 +66,8 @@ public:
     std::string interstitialSdk;
     std::string rewardSdk;
     bool isBeginLoad = false;
+    /// BeginLoad was asked before the SDK had started: loading begins once it has.
+    bool isLoadAsked = false;
 
 private:
     void OnSdkInitialized();

@@ -185,6 +185,9 @@ void AnalysisHelper_Tenjin::OnLevelComplete(const std::string&) {
 void AnalysisHelper_Tenjin::OnGDPRSet(bool isAgree) {
     if (instance) instance->Send(isAgree ? "OptIn" : "OptOut");
 }
+void AnalysisHelper_Tenjin::RecordOptOut() {
+    sdk::AnalyticsService::Get("tenjin").Send("OptOut");
+}
 void AnalysisHelper_Tenjin::OnIAPSuccess(const std::string& productId, const std::string& currencyCode,
                                          int quantity, double unitPrice, const std::string& receipt,
                                          const std::string& signature, const std::string&) {

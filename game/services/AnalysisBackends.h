@@ -93,6 +93,8 @@ public:
     void OnAdEvent(AdType, AdStatus, const std::string&, const std::string&, const AnalysisParams&) override {
     }
     void OnGDPRSet(bool isAgree) override;
+    /// The opt-out alone, without starting the service (analytics refused).
+    static void RecordOptOut();
     void OnIAPSuccess(const std::string& productId, const std::string& currencyCode, int quantity,
                       double unitPrice, const std::string& receipt, const std::string& signature,
                       const std::string& transactionId) override;

@@ -58,6 +58,15 @@ void AnalysisHelper::PlayLevel(int level) {
     ForEach([&](AnalysisBaseHelper& a) { a.PlayLevel(level); });
 }
 void AnalysisHelper::OnGDPRSet(bool isAgree) {
+    if (!started()) {
+        if (isAgree) return;
+        try {
+            AnalysisHelper_Tenjin::RecordOptOut();
+        } catch (...) {
+            // As every analytics failure: never the game's concern.
+        }
+        return;
+    }
     ForEach([&](AnalysisBaseHelper& a) { a.OnGDPRSet(isAgree); });
 }
 void AnalysisHelper::OnAdEvent(AdType type, AdStatus status, const std::string& place, const std::string& sdk,

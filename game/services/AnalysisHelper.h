@@ -18,6 +18,8 @@ public:
     /// Appends the four back-ends (social network, game analytics, attribution, custom
     /// events) and initialises them in that order.
     void Init() override;
+    /// Whether Init ran (the back-ends started).
+    bool started() const { return !analyses.empty(); }
     void InitByAbTest();
     void OnApplication(bool isPause) override;
     void OnEvent(const std::string& event, const std::string& flag, const std::string& value);
@@ -26,6 +28,8 @@ public:
     void OnLevelComplete(const std::string& levelName);
     void OnLevelFail(const std::string& levelName, const std::string& reason);
     void PlayLevel(int level);
+    /// The analytics consent: each back-end hears it. Before the back-ends started (the
+    /// player refused analytics) only the attribution service records the opt-out.
     void OnGDPRSet(bool isAgree);
     void OnAdEvent(AdType type, AdStatus status, const std::string& place, const std::string& sdk,
                    const std::string& info);

@@ -60,8 +60,8 @@ void SdkHelper::InitHelpers() {
 
     abTestHelper = std::make_unique<ABTestHelper>();
     abTestHelper->StartAbTest(ABTestRemoteConfig, RemoteConfigDefaultValue);
+    // Nothing is written before the player's consent answer: the back-ends start with it.
     Analysis = std::make_unique<AnalysisHelper>();
-    Analysis->Init();
     LevelAnalytics::Install(&levelSink);
     InstallGameData();
     // On a desktop the simulated network draws its ads in the game's window.
@@ -71,6 +71,12 @@ void SdkHelper::InitHelpers() {
     Ad->Init();
     Iap = std::make_unique<IapHelper>();
     Iap->Init();
+}
+
+void SdkHelper::StartAnalysis() {
+    if (!Analysis || Analysis->started()) return;
+    Analysis->Init();
+    if (abTestHelper && abTestHelper->IsSettled()) Analysis->InitByAbTest();
 }
 
 void SdkHelper::OnApplicationPause(bool isPause) {

@@ -16,8 +16,8 @@ namespace game {
 
 /// The SDK host: the single way into the service layer. A component of the launch scene
 /// that survives scene changes; when created it builds, once and in order, the channel,
-/// the keys of "Settings/VxSdkSetting", the A/B test, the analytics fan-out, the ad facade
-/// and the purchase helper, puts the level events into the fan-out and the game's data
+/// the keys of "Settings/VxSdkSetting", the A/B test, the analytics fan-out (its back-ends
+/// start with the consent answer), the ad facade and the purchase helper, puts the level events into the fan-out and the game's data
 /// under the services (unless other data is installed), and it passes pause and resume to them.
 class SdkHelper : public engine::Component {
     GP_OBJECT(SdkHelper, engine::Component)
@@ -41,6 +41,9 @@ public:
 
     void Awake() override;
     void InitHelpers();
+    /// Starts the four analytics back-ends once (the consent answer calls it); the A/B
+    /// value, when it already came, reaches them at once.
+    static void StartAnalysis();
     void OnApplicationPause(bool isPause) override;
     void CheckBackGround(bool isPause);
     void OnDestroy() override;

@@ -68,7 +68,7 @@ void SimulatedAdNetwork::Initialize() {
 }
 
 void SimulatedAdNetwork::Load(Kind kind, const std::string& adUnitId) {
-    loads_.push_back({adUnitId, engine::Time::time});
+    loads_.push_back({adUnitId, engine::Time::time, consent_});
     Unit& unit = units_[adUnitId];
     unit.kind = kind;
     if (unit.state == UnitState::Showing || unit.state == UnitState::Ready) return;  // nothing to do

@@ -22,10 +22,12 @@ public:
     enum class Kind { Interstitial, Rewarded, Banner, MRec };
     enum class UnitState { Idle, Loading, Ready, Showing };
 
-    /// One load asked of the network: the unit and the game time (engine::Time::time) it was asked at.
+    /// One load asked of the network: the unit, the game time (engine::Time::time) it was
+    /// asked at, and the user consent in force then (personalised ads only with it).
     struct LoadRequest {
         std::string adUnitId;
         double gameTime;
+        bool consent = false;
     };
 
     SimulatedAdNetwork();

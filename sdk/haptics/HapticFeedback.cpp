@@ -14,6 +14,8 @@ void HapticFeedback::Release() { initialized_ = false; }
 bool HapticFeedback::IsSupported() { return false; }
 
 void HapticFeedback::Play(Pattern pattern) {
+    // Drops the older half at once, so the record is trimmed once per 128 pulses, not each.
+    if (pulses_.size() >= kKeptPulses) pulses_.erase(pulses_.begin(), pulses_.begin() + kKeptPulses / 2);
     pulses_.push_back({pattern, engine::Time::realtimeSinceStartup});
     engine::Log::Info("Haptics (simulated): " + std::string(PatternName(pattern)));
 }

@@ -1,5 +1,6 @@
 // sdk/haptics/HapticFeedback.h
 #pragma once
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -7,10 +8,13 @@ namespace sdk {
 
 /// The phone's haptic feedback library. On a desktop there is no vibration motor: the
 /// stand-in reports itself unsupported and records every pulse asked of it (with the real
-/// time it was asked at), which is what tests and the developer log look at.
+/// time it was asked at), which is what tests and the developer log look at. Only the
+/// latest `kKeptPulses` are kept: a long session must not grow the record without end.
 class HapticFeedback {
 public:
     enum class Pattern { Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact };
+
+    static constexpr size_t kKeptPulses = 256;
 
     struct Pulse {
         Pattern pattern;

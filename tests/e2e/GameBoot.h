@@ -13,6 +13,8 @@
 #include <string>
 
 #include "app/AppBoot.h"
+#include "app/ConsentAnswer.h"
+#include "game/services/SDKGlobalData.h"
 #include "app/AppOptions.h"
 #include "app/LobbyAnswers.h"
 #include "app/TapButton.h"
@@ -88,8 +90,25 @@ public:
         // With a screenshot asked for, frames render through a window-less OpenGL context.
         config.offscreen = !options_.screenshot.empty();
         if (!platform_->Init(config)) return false;
-        return LoadLaunchScene();
+        if (!LoadLaunchScene()) return false;
+        if (answerConsent) AnswerConsent();
+        return true;
     }
+    /// Taps Yes on the consent dialog when it asks within the first frames, as a player at
+    /// a first start does (a later start asks nothing).
+    void AnswerConsent() {
+        game::SDKGlobalData* consent = game::SDKGlobalData::instance.get();
+        if (!consent || consent->IsAleadyAgree()) return;  // nothing to ask: no frame run here
+        if (!RunUntil([] { return gridpark::ConsentAsked(); }, 5)) return;
+        if (const TapResult tap = gridpark::TapConsentYes(); !tap) {
+            ADD_FAILURE() << "the consent dialog could not be answered: " << tap.error;
+            return;
+        }
+        RunUntil([] { return engine::ScriptedInput::Get().idle(); }, 10);
+        Frame();
+    }
+    /// Start() answers the consent dialog with Yes; tests of the dialog itself turn it off.
+    bool answerConsent = true;
     /// The player quits the game, as the executable's frame loop ends it (what the app does
     /// on quit runs); Stop() afterwards. Stop() alone is a kill.
     void Quit() {

@@ -83,6 +83,7 @@ protected:
         keys.Max_Banner = "banner";
         SdkHelper::Ad = std::make_unique<AdHelper>(engine::GameObject::Create("SdkHelper"), &keys);
         SdkHelper::Ad->Init();
+        SdkHelper::Ad->BeginLoad();  // as the player's consent answer does
 
         for (NotifyType t : {NotifyType::Msg_GameCmd, NotifyType::Msg_OnUICmd, NotifyType::Msg_OnMoneyUICmd})
             NotifacitionManager::AddObserver(t, {this, &ResultWindowsTest::OnPost});

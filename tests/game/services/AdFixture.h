@@ -53,6 +53,7 @@ struct AdFixture : ::testing::Test {
     /// Init, the SDK's initialisation and the first loads.
     void StartLoaded() {
         ad->Init();
+        ad->BeginLoad();  // the consent answer asks for loading
         Frames(0.5);
         ASSERT_TRUE(ad->IsRewardReady());
         ASSERT_TRUE(ad->IsInterstitialReady());

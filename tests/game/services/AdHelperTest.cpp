@@ -17,6 +17,7 @@ TEST_F(AdFixture, LoadRetriesBackOffOnGameTimeAndResetAfterALoad) {
     net.script.loadDelaySeconds = 0;
     net.script.fillFailures = -1;
     ad->Init();
+    ad->BeginLoad();  // the consent answer asks for loading
     auto interLoads = [&] {
         std::vector<double> times;
         for (const auto& l : net.loads())
@@ -116,6 +117,7 @@ TEST_F(AdFixture, AThirdEventOfTheSameShowDoesNothing) {
 TEST_F(AdFixture, InterstitialWithoutAReadyAdKeepsNoCallback) {
     net.script.fillFailures = -1;
     ad->Init();
+    ad->BeginLoad();  // the consent answer asks for loading
     Frames(0.5);
     bool ran = false;
     ad->ShowInterstitial([&](AdType, AdStatus, const std::string&) { ran = true; });
@@ -132,6 +134,7 @@ TEST_F(AdFixture, InterstitialWithoutAReadyAdKeepsNoCallback) {
 
 TEST_F(AdFixture, BannerWaitsForLoadingAndIsAskedOnce) {
     ad->Init();
+    ad->BeginLoad();  // the consent answer asks for loading
     ad->ShowBanner();
     EXPECT_EQ(net.bannerShowCount(), 0) << "loading has not begun";
     Frames(0.5);
@@ -182,6 +185,20 @@ TEST(VxSdkSetting, ShippedAssetHasTheAndroidKeys) {
     }
     EXPECT_FALSE(setting->GetData(0));
     EXPECT_FALSE(setting->GetGA(0));
+}
+
+TEST_F(AdFixture, NothingLoadsBeforeBeginLoadAndLoadsCarryTheConsent) {
+    ad->Init();
+    Frames(1);
+    EXPECT_TRUE(net.loads().empty()) << "the SDK started; loading waits for the consent answer";
+    ad->SetGPDRFlag(true);
+    EXPECT_TRUE(net.hasUserConsent());
+    ad->BeginLoad();
+    ad->SetGPDRFlag(false);
+    ad->BeginLoad();
+    ASSERT_FALSE(net.loads().empty());
+    EXPECT_TRUE(net.loads().front().consent);
+    EXPECT_FALSE(net.loads().back().consent);
 }
 
 }  // namespace

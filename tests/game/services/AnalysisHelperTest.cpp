@@ -33,6 +33,7 @@ struct Analytics : ::testing::Test {
             sdk::AnalyticsService::Get(name).Reset();
         engine::GameObject::Create("Sdk")->AddComponent<SdkHelper>();
         ASSERT_TRUE(SdkHelper::Analysis);
+        SdkHelper::StartAnalysis();  // as the player's consent answer does
     }
     void TearDown() override {
         SdkHelper::Shutdown();

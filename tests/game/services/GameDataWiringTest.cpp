@@ -70,6 +70,8 @@ struct GameDataWiring : ::testing::Test {
         net.script.loadDelaySeconds = 0.1f;
         net.script.adSeconds = 1;
         engine::GameObject::Create("Sdk")->AddComponent<SdkHelper>();
+        SdkHelper::StartAnalysis();  // as the player's consent answer does
+        SdkHelper::Ad->BeginLoad();
         Frames(100);
     }
     void TearDown() override {

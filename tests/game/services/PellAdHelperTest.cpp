@@ -41,6 +41,7 @@ struct Policy : ::testing::Test {
         net.script.loadDelaySeconds = 0.1f;
         net.script.adSeconds = 1;
         engine::GameObject::Create("Sdk")->AddComponent<SdkHelper>();
+        SdkHelper::Ad->BeginLoad();  // as the player's consent answer does
         Frames(0.5);
         PellAdHelper::Init();
         Frames(100);

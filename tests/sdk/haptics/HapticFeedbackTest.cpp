@@ -26,5 +26,19 @@ TEST(HapticFeedback, DesktopIsUnsupportedButRecordsEveryPulse) {
     engine::Time::Reset();
 }
 
+TEST(HapticFeedback, ALongSessionKeepsOnlyTheLatestPulses) {
+    engine::CapturingLogSink log;
+    HapticFeedback::ClearPulses();
+    for (int i = 0; i < 10000; ++i) {
+        engine::Time::realtimeSinceStartup = i;
+        HapticFeedback::Play(HapticFeedback::Pattern::Selection);
+    }
+    EXPECT_LE(HapticFeedback::pulses().size(), HapticFeedback::kKeptPulses);
+    EXPECT_GE(HapticFeedback::pulses().size(), HapticFeedback::kKeptPulses / 2);
+    EXPECT_DOUBLE_EQ(HapticFeedback::pulses().back().realtime, 9999);
+    HapticFeedback::ClearPulses();
+    engine::Time::Reset();
+}
+
 }  // namespace
 }  // namespace sdk
