@@ -41,6 +41,15 @@ out vec4 fragColor;
 void main() { fragColor = _Color; }
 )";
 
+const char* const kVertexColorFragment = R"(
+precision mediump float;
+uniform vec4 _Color;
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 fragColor;
+void main() { fragColor = v_color * _Color; }
+)";
+
 const char* const kTextureFragment = R"(
 precision mediump float;
 uniform sampler2D _MainTex;
@@ -222,6 +231,11 @@ void RegisterBuiltinShaders() {
         });
     Add("Hidden/BlitCopy", {Pass(TexturedVertexSource(), kTextureFragment, kOverlay)}, RenderQueue::Overlay,
         WhiteColor);
+    // Debug lines over everything: vertex colours, no depth, both faces, inverted backdrop.
+    Add("Hidden/Internal-Colored",
+        {Pass(TexturedVertexSource(), kVertexColorFragment,
+              RenderState{BlendMode::InvertDestination, false, false, CullMode::Off})},
+        RenderQueue::Overlay, WhiteColor);
     Add("Instanced/Default", {Pass(kInstancedVertex, kSpriteFragment, kOpaque)}, RenderQueue::Geometry,
         WhiteColor);
 }

@@ -23,7 +23,10 @@ using BufferId = std::uint32_t;
 enum class TextureFormat { RGBA8, R8 };
 enum class FilterMode { Point, Bilinear };
 enum class TextureWrapMode { Clamp, Repeat };
-enum class BlendMode { Opaque, Alpha, Premultiplied, Additive };
+/// How a pass mixes with what is drawn: `InvertDestination` multiplies the source by one
+/// minus the destination colour (and drops the destination), so a line stays visible over
+/// any background.
+enum class BlendMode { Opaque, Alpha, Premultiplied, Additive, InvertDestination };
 enum class CullMode { Off, Back, Front };
 
 /// Fixed-function state of one shader pass.

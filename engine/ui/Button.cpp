@@ -29,6 +29,13 @@ bool PersistentCall::Invoke(const MessageArg& dynamicValue) const {
         arg = argument.get<float>();
     else if (argument.is_string())
         arg = argument.get<std::string>();
+    // The object's own switch, as a content-wired event may call it: "SetActive" with 1 or 0
+    // (or true or false).
+    if (component == "GameObject" && method == "SetActive") {
+        const bool on = argument.is_boolean() ? argument.get<bool>() : std::holds_alternative<int>(arg) && std::get<int>(arg) != 0;
+        go->SetActive(on);
+        return true;
+    }
     bool called = false;
     for (size_t i = 0; i < go->components().size(); ++i) {
         Component* c = go->components()[i].get();

@@ -20,7 +20,8 @@ struct PersistentCall {
     Ref<GameObject> target;
     std::string component;
     std::string method;
-    nlohmann::json argument;  ///< null, a number or a string.
+    nlohmann::json argument;  ///< null, a number, a string (or a boolean for SetActive).
+    // Component "GameObject" with method "SetActive" switches the target object itself.
     /// Calls it; false (with a logged error) when the target is gone or has no such method.
     bool Invoke() const { return Invoke(MessageArg{}); }
     /// Calls it with `dynamicValue` when no argument is wired (a value event's new value).

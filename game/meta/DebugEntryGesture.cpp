@@ -6,6 +6,10 @@
 namespace game {
 
 bool DebugEntryGesture::Step() {
+    if (isEnabled && engine::Input::GetKeyDown(kKey)) {
+        tapTimes = 0;
+        return true;
+    }
     const int touches = engine::Input::touchCount();
     if (touches < 2) return false;
     const float now = static_cast<float>(engine::Time::realtimeSinceStartup);

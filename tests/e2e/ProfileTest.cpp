@@ -232,6 +232,12 @@ TEST(ProfileTest, TheHiddenEntryAnswersTwoFingersOnlyAndOnlyInDevelopmentBuilds)
         for (int i = 0; i < 3; ++i) MultiTap(game, 2);
         game.RunUntil([] { return !OpenWindow<game::UISetting>(); }, 60);
         EXPECT_EQ(OpenWindow<game::UISetting>() == nullptr, development);
+#ifdef GRIDPARK_DEVELOPMENT_BUILD
+        if (development) {
+            ASSERT_TRUE(game.RunUntil([] { return WindowOpen("UIGameDebuger"); }, 120)) << "the developer menu opens";
+            ASSERT_TRUE(game.TapButton("Bg/Btn_Close"));
+        }
+#endif
         if (!development) {
             ASSERT_TRUE(game.TapButton("Bg/Btn_Close"));
             ASSERT_TRUE(game.RunUntil([] { return !OpenWindow<game::UISetting>(); }, 120));

@@ -383,6 +383,9 @@ void GlDevice::ApplyState(const RenderState& s) {
             case BlendMode::Additive:
                 gl_.BlendFunc(GL_SRC_ALPHA, GL_ONE);
                 break;
+            case BlendMode::InvertDestination:
+                gl_.BlendFunc(GL_ONE_MINUS_DST_COLOR, GL_ZERO);
+                break;
             case BlendMode::Opaque:
                 break;
         }
