@@ -46,9 +46,7 @@ fs::path DataPastTheTutorial(const char* building = nullptr) {
 }
 
 bool BootAtLobby(GameBoot& game) {
-    return game.Start() &&
-           game.RunUntil([] { return GameBoot::Lobby() && GameBoot::Lobby()->Active() && GameBoot::Lobby()->CanClickBtn; },
-                         60 * 20);
+    return game.Start() && game.RunUntil(GameBoot::LobbyTakesTaps, 60 * 20);
 }
 
 /// The lobby's city panel and its town, as the scene wires them.

@@ -196,8 +196,7 @@ TEST(ConsentTest, TheRefusalPathByTapsEndsInABannerAndSettingsReopenTheChoices) 
     for (const char* service : {"facebook", "gameanalytics", "talkingdata"}) EXPECT_TRUE(Calls(data, service).empty()) << service;
 
     // The lobby comes up with the privacy chip over it, the game visible around the chip.
-    ASSERT_TRUE(game.RunUntil([] { return GameBoot::Lobby() && GameBoot::Lobby()->CanClickBtn &&
-                                          game::UIManager::instance->uiList.empty(); }, 60 * 20));
+    ASSERT_TRUE(game.RunUntil(GameBoot::LobbyClear, 60 * 20));
     game.RunUntil([] { return false; }, 20);
     const Shot banner = Shot::Take(shots / "page4.png");
     {

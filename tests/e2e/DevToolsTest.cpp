@@ -95,8 +95,7 @@ TEST(DevToolsTest, TwoFingerTapsOpenTheMenuAndTheKeypadJumpsToALevel) {
     std::ofstream(data / "prefs.json") << R"({"LevelIds":{"s":"4,0,0,0,0,0"}})";
     GameBoot game(ShotOptions(data, shots));
     ASSERT_TRUE(game.Start());
-    ASSERT_TRUE(game.RunUntil([] { return GameBoot::Lobby() && GameBoot::Lobby()->CanClickBtn &&
-                                          game::UIManager::instance->uiList.empty(); }, 60 * 20));
+    ASSERT_TRUE(game.RunUntil(GameBoot::LobbyClear, 60 * 20));
     ASSERT_TRUE(game::GameDebug::I) << "the game scene places the overlay in a development build";
 
     // The hidden entry of the settings: the settings close and the developer menu opens.

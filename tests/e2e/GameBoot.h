@@ -228,6 +228,10 @@ public:
         game::GameManager* board = Board();
         return board ? dynamic_cast<game::MainMenu*>(board->MainMenuUI.get()) : nullptr;
     }
+    /// The lobby stands and takes taps (its entrance is over).
+    static bool LobbyTakesTaps() { return Lobby() && Lobby()->Active() && Lobby()->CanClickBtn; }
+    /// The lobby takes taps and no window (loading, dialog, pop-up) stands over it.
+    static bool LobbyClear() { return LobbyTakesTaps() && game::UIManager::instance->uiList.empty(); }
     /// True while the start-up loading window covers the screen (and takes every tap).
     static bool LoadingOpen() {
         if (!game::UIManager::instance) return false;

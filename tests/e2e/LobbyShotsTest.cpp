@@ -43,8 +43,7 @@ TEST(LobbyShotsTest, ThePlayButtonTheOffersTheAvatarAndTheSwitchesShowOnScreen) 
     GameBoot game(ShotOptions(data, shots));
     ASSERT_TRUE(game.Start());
     // The lobby's entrance over and the loading screen gone.
-    ASSERT_TRUE(game.RunUntil([] { return GameBoot::Lobby() && GameBoot::Lobby()->CanClickBtn &&
-                                          game::UIManager::instance->uiList.empty(); }, 60 * 20));
+    ASSERT_TRUE(game.RunUntil(GameBoot::LobbyClear, 60 * 20));
     game.RunUntil([] { return false; }, 20);  // the buttons scaled in
     game.Screenshot(shots / "lobby.png");
     {

@@ -59,9 +59,7 @@ game::SettingNode_HeadInfo* HeadNode() {
 
 /// Boots at the lobby of a level past the tutorial, its entrance over.
 bool BootAtLobby(GameBoot& game) {
-    if (!game.Start()) return false;
-    return game.RunUntil([] { return GameBoot::Lobby() && GameBoot::Lobby()->Active() && GameBoot::Lobby()->CanClickBtn; },
-                         60 * 20);
+    return game.Start() && game.RunUntil(GameBoot::LobbyTakesTaps, 60 * 20);
 }
 
 engine::Button* ButtonAt(std::string_view path) {
